@@ -1,0 +1,36 @@
+#include "ScriptedClock.h"
+
+#include "HostClock.h"
+
+namespace host {
+namespace {
+
+constexpr int64_t kMsPerSecond = 1000;
+
+uint32_t tickCount = 0;
+int64_t unixTimeMs = 0;
+
+} // namespace
+
+uint32_t getTickCount() {
+    return tickCount;
+}
+
+int64_t getUnixTime() {
+    return unixTimeMs / kMsPerSecond;
+}
+
+void scripted::setTickCount(uint32_t milliseconds) {
+    tickCount = milliseconds;
+}
+
+void scripted::setUnixTime(int64_t seconds) {
+    unixTimeMs = seconds * kMsPerSecond;
+}
+
+void scripted::advanceClock(uint32_t milliseconds) {
+    tickCount += milliseconds;
+    unixTimeMs += milliseconds;
+}
+
+} // namespace host
