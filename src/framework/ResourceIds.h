@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-/// Names a resource of the archive: its number in bits 0 to 14, its bank in bits 16 to 23 and its kind in bits 24
-/// to 28. Numbered families are consecutive, so IMAGE_SIGNATURE_CHIP_0 + k is the picture of chip k.
+/// Names a resource of the archive: its number in bits 0 to 14, its bank in bits 16 to 23 and its kind in
+/// bits 24 to 28. Numbered families are consecutive, so IMAGE_SIGNATURE_CHIP_0 + k is the picture of chip k.
 using ResourceId = uint32_t;
 
-// The one table from name to identifier. The game uses the constants that it declares; the packer expands the same
-// lists to look up the names in assets/, and refuses to build an archive that lacks any of them.
+// The one table from name to identifier. The game uses the constants that it declares; the packer expands the
+// same lists to look up the names in assets/, and refuses to build an archive that lacks any of them.
 
 // clang-format off
 
@@ -120,8 +120,8 @@ using ResourceId = uint32_t;
     X(IMAGE_BRACKET_LINE_VERTICAL, 0x02000247)                          \
     X(IMAGE_BRACKET_CORNER_LEFT_UPPER, 0x02000248)                      \
     X(IMAGE_BRACKET_CORNER_LEFT_LOWER, 0x02000249)                      \
-    X(IMAGE_BRACKET_CORNER_RIGHT_UPPER, 0x0200024A)                     \
-    X(IMAGE_BRACKET_CORNER_RIGHT_LOWER, 0x0200024B)                     \
+    X(IMAGE_BRACKET_CORNER_RIGHT_LOWER, 0x0200024A)                     \
+    X(IMAGE_BRACKET_CORNER_RIGHT_UPPER, 0x0200024B)                     \
     /* Glyph sheets */                                                  \
     X(IMAGE_FONT_0_SHEET, 0x0200023F)                                   \
     X(IMAGE_FONT_1_SHEET, 0x02000240)
