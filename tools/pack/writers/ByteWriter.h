@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -16,10 +17,13 @@ inline Bytes toBytes(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
-/// Lays out little-endian fields. A value wider than its field is cut to its low bytes, so negative numbers
-/// come out in two's complement.
+/// Lays out fields, little-endian unless told otherwise. A value wider than its field is cut to its low
+/// bytes, so negative numbers come out in two's complement.
 class ByteWriter {
 public:
+    ByteWriter() = default;
+    explicit ByteWriter(std::endian order) : m_order(order) {}
+
     ByteWriter& u8(int64_t value) { return put(value, 1); }
     ByteWriter& u16(int64_t value) { return put(value, 2); }
     ByteWriter& u32(int64_t value) { return put(value, 4); }
@@ -44,11 +48,14 @@ public:
 
 private:
     ByteWriter& put(int64_t value, int width) {
-        for (int i = 0; i < width; ++i)
-            m_bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+        for (int i = 0; i < width; ++i) {
+            const int byte = m_order == std::endian::little ? i : width - 1 - i;
+            m_bytes.push_back(static_cast<uint8_t>(value >> (8 * byte)));
+        }
         return *this;
     }
 
+    std::endian m_order = std::endian::little;
     Bytes m_bytes;
 };
 
