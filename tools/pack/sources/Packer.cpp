@@ -1,0 +1,78 @@
+#include "Packer.h"
+
+#include "Entry.h"
+#include "Files.h"
+#include "Images.h"
+#include "ResourceNames.h"
+
+namespace pack {
+namespace {
+
+constexpr const char* kManifestFile = "archive.toml";
+constexpr size_t kMaxArchiveSize = 2'000'000;
+
+void packDataFiles(Project& project, const Entry& files) {
+    for (const Entry& entry : files.members()) {
+        const std::optional<ResourceId> id = entry.keyAsResource("DATA_");
+        const std::optional<std::string> contents = readFile(project.pathOf(entry.text()));
+        if (!contents || contents->empty())
+            entry.refuse("its file is empty or cannot be read");
+        else if (id)
+            project.archive().addData(*id, toBytes(*contents));
+    }
+}
+
+void packRedirects(Project& project, const Entry& redirects) {
+    for (const Entry& entry : redirects.members()) {
+        const std::optional<ResourceId> alias = entry.keyAsResource("ALIAS_");
+        const std::optional<ResourceId> target = entry.textAsResource("");
+        if (alias && target)
+            project.addRedirectAlias(*alias, *target);
+    }
+}
+
+std::set<ResourceId> readPatterns(const Entry& patterns) {
+    std::set<ResourceId> ids;
+    for (const Entry& pattern : patterns.items()) {
+        const std::vector<NamedResource> matches = matchResources(pattern.text());
+        if (matches.empty())
+            pattern.refuse("matches no name of ResourceIds.h");
+        for (const NamedResource& match : matches)
+            ids.insert(match.id);
+    }
+    return ids;
+}
+
+void packKeysets(Project& project, const Entry& keysets) {
+    for (const Entry& entry : keysets.members()) {
+        entry.allowOnly({"members", "except"});
+        const std::set<ResourceId> exceptions = readPatterns(entry["except"]);
+        std::vector<ResourceId> members;
+        for (const ResourceId id : readPatterns(entry["members"])) {
+            if (!exceptions.contains(id) && project.has(id))
+                members.push_back(id);
+        }
+        if (const std::optional<ResourceId> id = entry.keyAsResource("KEYSET_"))
+            project.archive().addKeyset(*id, members);
+    }
+}
+
+} // namespace
+
+Bytes packArchive(Project& project) {
+    const Entry manifest = Entry::load(project, kManifestFile);
+    manifest.allowOnly({"languages", "font", "files", "redirects", "keysets"});
+
+    packImages(project);
+    packDataFiles(project, manifest["files"]);
+    packRedirects(project, manifest["redirects"]);
+    packKeysets(project, manifest["keysets"]);
+
+    Bytes archive = project.archive().build();
+    if (archive.size() > kMaxArchiveSize)
+        manifest.refuse("the archive takes " + std::to_string(archive.size()) + " bytes, and may take " +
+                        std::to_string(kMaxArchiveSize));
+    return archive;
+}
+
+} // namespace pack

@@ -1,0 +1,39 @@
+#include "Project.h"
+
+namespace pack {
+namespace {
+
+bool isAlias(ResourceId id) {
+    constexpr ResourceId kKindMask = 0x1F000000;
+    return (id & kKindMask) == (ALIAS_FONT_1_SHEET & kKindMask);
+}
+
+} // namespace
+
+void Project::refuse(const std::string& file, std::string_view entry, std::string_view reason) {
+    std::string line = pathOf(file).string() + ": ";
+    if (!entry.empty())
+        line.append(entry).append(": ");
+    m_problems.push_back(line.append(reason));
+}
+
+void Project::addImage(const std::string& name, ResourceId id, Bitmap bitmap) {
+    m_archive.addImage(id, bitmap);
+    addPicture(name, std::move(bitmap));
+}
+
+void Project::addRedirectAlias(ResourceId alias, ResourceId target) {
+    m_archive.addRedirectAlias(alias, target);
+    m_aliases.insert(alias);
+}
+
+void Project::addImageAlias(ResourceId alias, ResourceId image, ResourceId palette) {
+    m_archive.addImageAlias(alias, image, palette);
+    m_aliases.insert(alias);
+}
+
+bool Project::has(ResourceId id) const {
+    return isAlias(id) ? m_aliases.contains(id) : m_archive.contains(id);
+}
+
+} // namespace pack
