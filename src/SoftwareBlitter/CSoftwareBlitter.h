@@ -51,7 +51,7 @@ public:
 
 private:
     SpanTable m_spans;
-    PixelFormat m_format{};
+    PixelFormat m_format = PIXELFORMAT_UNKNOWN;
     uint8_t* m_bits = nullptr;
     int m_pitch = 0;
     uint8_t m_drawAlpha = kOpaque;

@@ -74,7 +74,7 @@ private:
     bool canDraw() const;
 
     const CSoftwareBlitter& m_blitter;
-    PixelFormat m_format{};
+    PixelFormat m_format = PIXELFORMAT_UNKNOWN;
     HeapArray<uint32_t> m_rowStarts; ///< The index of each row's first run, then the number of runs.
     HeapArray<Run> m_runs;
     ByteArray m_pixelData;
