@@ -21,6 +21,8 @@ public:
     static constexpr uint32_t kAlignTop = 0x10;
     static constexpr uint32_t kAlignMiddle = 0x20;
     static constexpr uint32_t kAlignBottom = 0x40;
+    /// Asks a font that would fill in behind its characters not to.
+    static constexpr uint32_t kNoFill = 0x01;
 
     /// As a maximum width; any negative one means the same.
     static constexpr int kNoLimit = -1;
