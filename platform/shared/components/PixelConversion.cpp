@@ -43,8 +43,8 @@ std::span<const uint8_t> bytesOf(PixelFormat format, std::span<const uint8_t> pi
 uint32_t readWord(PixelFormat format, std::span<const uint8_t> pixel) {
     const auto bytes = bytesOf(format, pixel);
     uint32_t word = 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte)
-        word = word << 8 | *byte;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        word |= uint32_t{bytes[i]} << (8 * i);
     return word;
 }
 
