@@ -15,14 +15,13 @@ constexpr std::string_view kAliasPrefix = "ALIAS_";
 constexpr std::string_view kNamedPalettes = "palettes";
 
 /// The game saves and restores this many entries when it recolours chips, and rotates as many in the
-/// highlight.
+/// highlight, where any further entries stay still.
 constexpr size_t kRampSize = 16;
-constexpr std::string_view kRampImages[] = {"IMAGE_PLAYER_CHIPS_*", "IMAGE_OPPONENT_CHIPS_*",
-                                            "IMAGE_BANKROLL_STACK", "IMAGE_CHIP_COLOUR_*",
-                                            "IMAGE_ACTION_MENU_HIGHLIGHT"};
+constexpr std::string_view kChipImages[] = {"IMAGE_PLAYER_CHIPS_*", "IMAGE_OPPONENT_CHIPS_*",
+                                            "IMAGE_BANKROLL_STACK", "IMAGE_CHIP_COLOUR_*"};
 
-bool needsRamp(ResourceId id) {
-    for (const std::string_view pattern : kRampImages) {
+bool isChipImage(ResourceId id) {
+    for (const std::string_view pattern : kChipImages) {
         for (const NamedResource& resource : matchResources(pattern)) {
             if (resource.id == id)
                 return true;
@@ -113,8 +112,10 @@ private:
         std::optional<Bitmap> image = id ? makeImage(entry) : std::nullopt;
         if (!image)
             return;
-        if (needsRamp(*id) && image->palette.size() != kRampSize)
+        if (isChipImage(*id) && image->palette.size() != kRampSize)
             entry.refuse("needs a palette of exactly " + std::to_string(kRampSize) + " colours");
+        if (*id == IMAGE_ACTION_MENU_HIGHLIGHT && image->palette.size() < kRampSize)
+            entry.refuse("needs a palette of at least " + std::to_string(kRampSize) + " colours");
         if (*id == IMAGE_TILT_BAR && !image->isPalettized())
             entry.refuse("needs a palette");
         m_project.addImage(entry.key(), *id, std::move(*image));
