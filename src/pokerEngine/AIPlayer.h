@@ -91,13 +91,14 @@ private:
     void announce(BetStatus status, OpponentEvent event);
 
     void countStreaks(bool humanWon);
+    int32_t getShareOfStack(int32_t percent) const;
     bool wasStrongHandUnpaid() const;
     bool wasRivered();
     Setback judgeLoss(int32_t amount);
     void raiseTilt(Setback setback);
 
     PokerEngine& m_engine;
-    BehaviourTable m_behaviour = kBehaviour;
+    BehaviourTable m_behaviour{};
     int32_t m_opponent = 0;
     int32_t m_style = 0;
     int32_t m_difficulty = 0;

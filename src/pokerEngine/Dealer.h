@@ -119,12 +119,15 @@ private:
     size_t findSeat(SeatPosition position) const;
     PokerPlayer& takeNextSeat(int32_t bankroll);
 
-    bool stepHandStart();
-    bool stepStreet();
-    bool stepHandEnd();
-    void dealBoard(const char* street, int cardCount);
-    bool offerActions();
-    void recordAsOpponentAction(const PokerPlayer& player);
+    void advance();
+    void stepHandStart();
+    void stepStreet();
+    void stepHandEnd();
+    bool isBigBlindShort() const;
+    void dealBoard(const char* message, int cardCount);
+    void openBetting(const char* street);
+    void runBetting(const char* street);
+    bool beginTurn();
     void moveBetsToPot();
     void showDown();
     void settleHand();

@@ -102,8 +102,6 @@ public:
 private:
     void setupCareerMatch(GameType type, int32_t level, bool rememberOpponent);
     int32_t drawTableOpponent(int32_t level);
-    void drawFirstRound();
-    void drawLaterRounds();
 
     bool markChipEarned(SignatureChip chip);
     void earnChip(SignatureChip chip);

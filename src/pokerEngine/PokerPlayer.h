@@ -113,7 +113,7 @@ public:
 
 private:
     void applyPendingAction();
-    void finishAction(OpponentEvent humanEvent) const;
+    void announce(OpponentEvent humanEvent) const;
     void noteAllIn() const;
     std::string describeHoleCards() const;
     const char* getLogPrefix() const { return m_hasButton ? "D->" : "-->"; }
