@@ -3,6 +3,7 @@
 #include "Entry.h"
 #include "Files.h"
 #include "Images.h"
+#include "Opponents.h"
 #include "ResourceNames.h"
 
 namespace pack {
@@ -64,6 +65,7 @@ Bytes packArchive(Project& project) {
     manifest.allowOnly({"languages", "font", "files", "redirects", "keysets"});
 
     packImages(project);
+    packOpponents(project);
     packDataFiles(project, manifest["files"]);
     packRedirects(project, manifest["redirects"]);
     packKeysets(project, manifest["keysets"]);

@@ -1,5 +1,7 @@
 #include "Project.h"
 
+#include <algorithm>
+
 namespace pack {
 namespace {
 
@@ -14,7 +16,10 @@ void Project::refuse(const std::string& file, std::string_view entry, std::strin
     std::string line = pathOf(file).string() + ": ";
     if (!entry.empty())
         line.append(entry).append(": ");
-    m_problems.push_back(line.append(reason));
+    line.append(reason);
+    // An entry that many others use is read, and refused, many times.
+    if (std::find(m_problems.begin(), m_problems.end(), line) == m_problems.end())
+        m_problems.push_back(line);
 }
 
 void Project::addImage(const std::string& name, ResourceId id, Bitmap bitmap) {
