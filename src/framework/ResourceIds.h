@@ -270,7 +270,7 @@ using ResourceId = uint32_t;
     X(TEXT_BUST_AFTER_FINAL, 0x21FF0160)                                \
     X(TEXT_MATCH_LOST, 0x21FF0161)                                      \
     X(TEXT_CAREER_MATCH_WON_FORMAT, 0x21FF0162)                         \
-    X(TEXT_CAREER_MATCH_LOST_FORMAT, 0x21FF0163)                        \
+    X(TEXT_CAREER_MATCH_LOST, 0x21FF0163)                               \
     X(TEXT_MATCH_RESULT_TITLE, 0x21FF0171)                              \
     X(TEXT_FINAL_RESULT_TITLE, 0x21FF0172)                              \
     X(TEXT_QUARTER_FINAL_WON, 0x21FF0173)                               \

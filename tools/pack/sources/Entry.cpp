@@ -116,6 +116,18 @@ Color Entry::color() const {
     return 0;
 }
 
+std::set<ResourceId> Entry::resources() const {
+    std::set<ResourceId> ids;
+    for (const Entry& pattern : items()) {
+        const std::vector<NamedResource> matches = matchResources(pattern.text());
+        if (matches.empty())
+            pattern.refuse("matches no name of ResourceIds.h");
+        for (const NamedResource& match : matches)
+            ids.insert(match.id);
+    }
+    return ids;
+}
+
 std::optional<ResourceId> Entry::resource(const std::string& name, std::string_view prefix) const {
     const std::optional<ResourceId> id = name.starts_with(prefix) ? findResource(name) : std::nullopt;
     if (!id && !name.empty())

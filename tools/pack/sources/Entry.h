@@ -51,6 +51,9 @@ public:
     std::optional<ResourceId> textAsResource(std::string_view prefix) const {
         return resource(text(), prefix);
     }
+    /// The resources that a list of names stands for. A name that ends in `*` stands for all that start like
+    /// it.
+    std::set<ResourceId> resources() const;
 
 private:
     struct File {

@@ -5,6 +5,8 @@
 #include "Images.h"
 #include "Opponents.h"
 #include "ResourceNames.h"
+#include "Sounds.h"
+#include "Texts.h"
 
 namespace pack {
 namespace {
@@ -32,24 +34,12 @@ void packRedirects(Project& project, const Entry& redirects) {
     }
 }
 
-std::set<ResourceId> readPatterns(const Entry& patterns) {
-    std::set<ResourceId> ids;
-    for (const Entry& pattern : patterns.items()) {
-        const std::vector<NamedResource> matches = matchResources(pattern.text());
-        if (matches.empty())
-            pattern.refuse("matches no name of ResourceIds.h");
-        for (const NamedResource& match : matches)
-            ids.insert(match.id);
-    }
-    return ids;
-}
-
 void packKeysets(Project& project, const Entry& keysets) {
     for (const Entry& entry : keysets.members()) {
         entry.allowOnly({"members", "except"});
-        const std::set<ResourceId> exceptions = readPatterns(entry["except"]);
+        const std::set<ResourceId> exceptions = entry["except"].resources();
         std::vector<ResourceId> members;
-        for (const ResourceId id : readPatterns(entry["members"])) {
+        for (const ResourceId id : entry["members"].resources()) {
             if (!exceptions.contains(id) && project.has(id))
                 members.push_back(id);
         }
@@ -66,6 +56,8 @@ Bytes packArchive(Project& project) {
 
     packImages(project);
     packOpponents(project);
+    packSounds(project);
+    packTextsAndFont(project, manifest);
     packDataFiles(project, manifest["files"]);
     packRedirects(project, manifest["redirects"]);
     packKeysets(project, manifest["keysets"]);
