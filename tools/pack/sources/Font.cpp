@@ -1,9 +1,12 @@
 #include "Font.h"
 
+#include "Entry.h"
 #include "Owned.h"
 #include "Svg.h"
+#include "Unicode.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -11,8 +14,11 @@
 namespace pack {
 namespace {
 
+constexpr const char* kFontFile = "font.toml";
+
 /// The sheets' palette. The game recolours text by rewriting Ink and SoftEdge.
 enum Shade : uint32_t { Clear, Ink, SoftEdge, Outline };
+constexpr std::string_view kDrawnShades = ".#+";
 const Palette kShades = {kTransparent, 0xFFFFFF, 0xA58E79, 0x140A18};
 
 /// The coverage, out of 255, from which a pixel takes a shade.
@@ -20,6 +26,7 @@ constexpr int kInkCoverage = 150;
 constexpr int kSoftEdgeCoverage = 72;
 
 constexpr int kSheetWidth = 256;
+constexpr int kMaxPixels = 64;
 constexpr char32_t kLastCode = 0x7FFF; ///< the game holds codes as signed 16-bit numbers
 constexpr char32_t kNoBreakSpace = 0xA0;
 
@@ -42,15 +49,22 @@ Shade shadeOf(int coverage) {
     return coverage >= kSoftEdgeCoverage ? SoftEdge : Clear;
 }
 
-/// The smallest rectangle of a rendered glyph that holds all its visible pixels.
-Shape trimmed(const FT_Bitmap& rendered, int top) {
-    const auto shadeAt = [&rendered](int x, int y) {
-        return shadeOf(rendered.buffer[y * rendered.pitch + x]);
-    };
+Shape shapeOf(const FT_GlyphSlotRec& glyph, int baseline) {
+    const FT_Bitmap& coverage = glyph.bitmap;
+    Bitmap pixels = Bitmap::filled(static_cast<int>(coverage.width), static_cast<int>(coverage.rows), Clear);
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x)
+            pixels.at(x, y) = shadeOf(coverage.buffer[y * coverage.pitch + x]);
+    }
+    return {std::move(pixels), baseline - glyph.bitmap_top};
+}
+
+/// The smallest rectangle that holds all the visible pixels, if there are any.
+std::optional<Shape> trimmed(const Shape& shape) {
     int left = INT_MAX, right = 0, first = INT_MAX, last = 0;
-    for (int y = 0; y < static_cast<int>(rendered.rows); ++y) {
-        for (int x = 0; x < static_cast<int>(rendered.width); ++x) {
-            if (shadeAt(x, y) == Clear)
+    for (int y = 0; y < shape.pixels.height; ++y) {
+        for (int x = 0; x < shape.pixels.width; ++x) {
+            if (shape.pixels.at(x, y) == Clear)
                 continue;
             left = std::min(left, x);
             right = std::max(right, x);
@@ -59,13 +73,13 @@ Shape trimmed(const FT_Bitmap& rendered, int top) {
         }
     }
     if (left > right)
-        return {};
-    Shape shape{Bitmap::filled(right - left + 1, last - first + 1, Clear), top + first};
+        return std::nullopt;
+    Shape result{Bitmap::filled(right - left + 1, last - first + 1, Clear), shape.top + first};
     for (int y = first; y <= last; ++y) {
         for (int x = left; x <= right; ++x)
-            shape.pixels.at(x - left, y - first) = shadeAt(x, y);
+            result.pixels.at(x - left, y - first) = shape.pixels.at(x, y);
     }
-    return shape;
+    return result;
 }
 
 /// Shortens a shape by the row that is most like the one below it, which is where it shows least.
@@ -137,11 +151,7 @@ public:
         if (index == 0 || FT_Load_Glyph(m_face.get(), index, kHinting) != 0 ||
             FT_Render_Glyph(m_face->glyph, FT_RENDER_MODE_NORMAL) != 0)
             return std::nullopt;
-        Shape shape = trimmed(m_face->glyph->bitmap, m_metrics.baseline - m_face->glyph->bitmap_top);
-        if (shape.pixels.pixels.empty())
-            return std::nullopt;
-        fitToLine(shape, m_metrics.height);
-        return outlined(shape);
+        return shapeOf(*m_face->glyph, m_metrics.baseline);
     }
 
 private:
@@ -149,6 +159,30 @@ private:
     Owned<FT_LibraryRec_, FT_Done_FreeType> m_library;
     Owned<FT_FaceRec, FT_Done_Face> m_face;
 };
+
+bool appendRow(Bitmap& pixels, std::string_view row) {
+    if (row.size() > kMaxPixels || row.find_first_not_of(kDrawnShades) != std::string_view::npos ||
+        (pixels.height > 0 && std::ssize(row) != pixels.width))
+        return false;
+    for (const char pixel : row)
+        pixels.pixels.push_back(static_cast<uint32_t>(kDrawnShades.find(pixel)));
+    pixels.width = static_cast<int>(row.size());
+    ++pixels.height;
+    return true;
+}
+
+/// Reads characters that are drawn side by side.
+void readDrawings(const Entry& entry, std::map<char32_t, Shape>& shapes) {
+    entry.allowOnly({"characters", "rows"});
+    const std::u32string characters = decodeUtf8(entry["characters"].text());
+    std::istringstream rows(entry["rows"].text());
+    bool sound = !characters.empty();
+    size_t count = 0;
+    for (std::string row; sound && rows >> row; ++count)
+        sound = appendRow(shapes[characters[count % characters.size()]].pixels, row);
+    if (!sound || count % characters.size() != 0)
+        entry["rows"].refuse("must be one rectangle of " + std::string(kDrawnShades) + " for each character");
+}
 
 /// Fills the glyph sheet row by row.
 class Sheet {
@@ -207,8 +241,7 @@ void addLatin1(std::set<char32_t>& characters) {
 }
 
 Metrics readMetrics(const Entry& settings) {
-    constexpr int kMaxPixels = 64;
-    settings.allowOnly({"typeface", "size", "height", "baseline", "space"});
+    settings.allowOnly({"typeface", "size", "height", "baseline", "space", "drawn"});
     return {settings["size"].integer(1, kMaxPixels), settings["height"].integer(1, kMaxPixels),
             settings["baseline"].integer(1, kMaxPixels), settings["space"].integer(1, kMaxPixels)};
 }
@@ -222,24 +255,44 @@ Advances advancesOf(const GlyphTable& table) {
     return advances;
 }
 
-} // namespace
-
-Advances packFont(Project& project, const Entry& settings, std::set<char32_t> characters) {
-    const Metrics metrics = readMetrics(settings);
+/// The drawn characters, and the typeface's for the others.
+std::map<char32_t, Shape> collectShapes(const Entry& settings, const Metrics& metrics,
+                                        const std::set<char32_t>& characters) {
     const std::optional<std::filesystem::path> file = findFontFile(settings["typeface"].text());
     Typeface typeface;
     if (!file || !typeface.open(*file, metrics)) {
         settings["typeface"].refuse("is not one of the installed Roboto fonts");
         return {};
     }
+    std::map<char32_t, Shape> shapes;
+    for (const Entry& entry : settings["drawn"].items())
+        readDrawings(entry, shapes);
+    for (const char32_t code : characters) {
+        if (std::optional<Shape> shape = typeface.draw(code))
+            shapes.try_emplace(code, std::move(*shape));
+    }
+    return shapes;
+}
 
+} // namespace
+
+Advances packFont(Project& project, std::set<char32_t> characters) {
+    const Entry settings = Entry::load(project, kFontFile);
+    const Metrics metrics = readMetrics(settings);
     addLatin1(characters);
+    const std::map<char32_t, Shape> shapes = collectShapes(settings, metrics, characters);
+    if (shapes.empty())
+        return {};
+
     GlyphTable table{.height = metrics.height,
                      .blanks = {{u' ', metrics.spaceWidth}, {kNoBreakSpace, metrics.spaceWidth}}};
     Sheet sheet(metrics.height + 2);
-    for (const char32_t code : characters) {
-        if (const std::optional<Shape> shape = code <= kLastCode ? typeface.draw(code) : std::nullopt)
-            table.glyphs.push_back(sheet.place(code, *shape));
+    for (const auto& [code, untrimmed] : shapes) {
+        std::optional<Shape> shape = trimmed(untrimmed);
+        if (!shape || code > kLastCode)
+            continue;
+        fitToLine(*shape, metrics.height);
+        table.glyphs.push_back(sheet.place(code, outlined(*shape)));
     }
     alignDigits(table.glyphs);
 

@@ -40,7 +40,7 @@ void packKeysets(Project& project, const Entry& keysets) {
         const std::set<ResourceId> exceptions = entry["except"].resources();
         std::vector<ResourceId> members;
         for (const ResourceId id : entry["members"].resources()) {
-            if (!exceptions.contains(id) && project.has(id))
+            if (!exceptions.contains(id))
                 members.push_back(id);
         }
         if (const std::optional<ResourceId> id = entry.keyAsResource("KEYSET_"))
@@ -48,19 +48,36 @@ void packKeysets(Project& project, const Entry& keysets) {
     }
 }
 
+/// Texts are left out, because each language is checked as it is read.
+void refuseMissing(Project& project) {
+    constexpr std::pair<const char*, const char*> kSources[] = {
+        {"IMAGE_*", kImagesFile},   {"PALETTE_*", kImagesFile}, {"SOUND_*", kSoundsFile},
+        {"ALIAS_*", kManifestFile}, {"DATA_*", kManifestFile},  {"KEYSET_*", kManifestFile},
+    };
+    for (const auto& [pattern, file] : kSources) {
+        for (const NamedResource& resource : matchResources(pattern)) {
+            if (!project.has(resource.id))
+                project.refuse(file, resource.name, "is missing");
+        }
+    }
+}
+
 } // namespace
 
 Bytes packArchive(Project& project) {
     const Entry manifest = Entry::load(project, kManifestFile);
-    manifest.allowOnly({"languages", "font", "files", "redirects", "keysets"});
+    manifest.allowOnly({"languages", "files", "redirects", "keysets"});
 
     packImages(project);
     packOpponents(project);
     packSounds(project);
-    packTextsAndFont(project, manifest);
+    packTextsAndFont(project, manifest["languages"]);
     packDataFiles(project, manifest["files"]);
     packRedirects(project, manifest["redirects"]);
     packKeysets(project, manifest["keysets"]);
+    // What was refused is missing too, and saying so would only bury the cause.
+    if (project.problems().empty())
+        refuseMissing(project);
 
     Bytes archive = project.archive().build();
     if (archive.size() > kMaxArchiveSize)

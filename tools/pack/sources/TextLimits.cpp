@@ -1,12 +1,10 @@
 #include "TextLimits.h"
 
-#include "Owned.h"
 #include "ResourceNames.h"
+#include "Unicode.h"
 
 #include <algorithm>
 #include <cstdio>
-
-#include <glib.h>
 
 namespace pack {
 namespace {
@@ -144,13 +142,6 @@ void checkGlyphs(const Wording& wording, const Advances& advances) {
         if (character != U'\n' && !advances.contains(character))
             wording.entry.refuse("the font has no glyph for " + codeOf(character));
     }
-}
-
-std::u32string decodeUtf8(const std::string& text) {
-    glong length = 0;
-    const Owned<gunichar, g_free> decoded(
-        g_utf8_to_ucs4_fast(text.data(), static_cast<glong>(text.size()), &length));
-    return {decoded.get(), decoded.get() + length};
 }
 
 } // namespace pack

@@ -41,7 +41,4 @@ private:
 /// Refuses a text with a character that the font lacks.
 void checkGlyphs(const Wording& wording, const Advances& advances);
 
-/// The text must be well-formed, as all texts from a TOML file are.
-std::u32string decodeUtf8(const std::string& text);
-
 } // namespace pack

@@ -3,6 +3,7 @@
 #include "Font.h"
 #include "ResourceNames.h"
 #include "TextLimits.h"
+#include "Unicode.h"
 
 namespace pack {
 namespace {
@@ -77,15 +78,15 @@ void addLanguage(Project& project, const Language& language) {
 
 } // namespace
 
-void packTextsAndFont(Project& project, const Entry& manifest) {
+void packTextsAndFont(Project& project, const Entry& languageList) {
     const Wordings common = readCommonTexts(project);
     std::vector<Language> languages;
-    for (const Entry& entry : manifest["languages"].items())
+    for (const Entry& entry : languageList.items())
         languages.push_back(readLanguage(project, entry, common));
     if (languages.empty() || languages.size() > kMaxLanguages)
-        manifest["languages"].refuse("must list from 1 to " + std::to_string(kMaxLanguages) + " languages");
+        languageList.refuse("must list from 1 to " + std::to_string(kMaxLanguages) + " languages");
 
-    const Advances advances = packFont(project, manifest["font"], charactersOf(languages));
+    const Advances advances = packFont(project, charactersOf(languages));
     if (advances.empty())
         return;
     const TextLimits limits(project);

@@ -4,7 +4,7 @@
 
 namespace pack {
 
-/// Adds the manifest's languages, and the font that their texts need.
-void packTextsAndFont(Project& project, const Entry& manifest);
+/// Adds the languages that the manifest lists, and the font that their texts need.
+void packTextsAndFont(Project& project, const Entry& languageList);
 
 } // namespace pack
