@@ -10,3 +10,4 @@ pkg_check_modules(Tremor REQUIRED IMPORTED_TARGET vorbisidec)
 # Tests and benchmarks
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(PNG REQUIRED)
