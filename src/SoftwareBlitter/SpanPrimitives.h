@@ -88,6 +88,31 @@ struct Blend {
     }
 };
 
+/// The same blend for channels of whole bytes, which need no unpacking: every other byte of a word is a lane
+/// with 8 spare bits above it, so red and blue share one multiplication.
+template <>
+struct Blend<Xrgb8888> {
+    using Pixel = uint32_t;
+    uint8_t alpha;
+
+    Pixel operator()(Pixel dest, Pixel source) const {
+        return blendLanes(dest & kLanes, source & kLanes) | blendLanes(dest >> 8 & 0xFF, source >> 8 & 0xFF)
+                                                                << 8;
+    }
+
+private:
+    static constexpr uint32_t kLanes = 0x00FF00FF;
+
+    uint32_t blendLanes(uint32_t dest, uint32_t source) const {
+        // Each lane's 256 + s - d has bit 8 clear exactly where the channel falls.
+        constexpr uint32_t kLaneCarries = 0x01000100;
+        const uint32_t distance = source - dest;
+        const uint32_t falling = ~(distance + kLaneCarries) & kLaneCarries;
+        const uint32_t roundUp = falling - (falling >> 8);
+        return ((dest << 8) + distance * alpha + roundUp) >> 8 & kLanes;
+    }
+};
+
 // Sources: the pixel at an index, which is negative when reading backwards.
 
 template <typename Pixel>
