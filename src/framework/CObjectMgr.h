@@ -47,6 +47,9 @@ public:
     CClass* findObject(ObjectId id) const;
 
 private:
-    CLinkList m_classes;
-    CLinkList m_objects;
+    struct CClassRegistration;
+    struct CObjectRegistration;
+
+    CLinkList<CClassRegistration> m_classes;
+    CLinkList<CObjectRegistration> m_objects;
 };

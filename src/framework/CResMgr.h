@@ -25,7 +25,6 @@ class CResMgr {
 public:
     /// Images draw through the blitter, and are built in the format that it has when they load.
     explicit CResMgr(const CSoftwareBlitter& blitter);
-    ~CResMgr();
     CResMgr(const CResMgr&) = delete;
     CResMgr& operator=(const CResMgr&) = delete;
 
@@ -52,6 +51,7 @@ public:
     CResource* get(ResourceId id);
     /// Answers whether the resource is still cached. `force` overrides RES_FLAG_KEEP_CACHED.
     bool release(ResourceId id, bool force = false);
+    bool isCached(ResourceId id) const { return m_cache.find(id) != nullptr; }
     /// How many hold the resource; a pin counts once.
     int getReferenceCount(ResourceId id) const;
 
@@ -79,30 +79,36 @@ public:
     void setLocalisationTest(bool enabled) { m_localisationTest = enabled; }
 
 private:
-    struct CacheEntry;
+    struct CacheEntry {
+        CResource resource;
+        int references = 0;
+        bool pinned = false; ///< One of the references is the pin's.
+    };
 
     template <typename T>
-    ResourceRef<T> hold(ResourceId id, ResourceKind kind);
+    ResourceRef<T> hold(ResourceId id);
     template <typename T>
-    T* pin(ResourceId id, ResourceKind kind);
-    CacheEntry* findEntry(ResourceId id) const;
+    T* pin(ResourceId id);
     CacheEntry* findOrLoadEntry(ResourceId id);
-    std::unique_ptr<CacheEntry> takeEntry(ResourceId id);
 
+    bool readIndex();
     CResource load(ResourceId id);
     CResource loadByKind(ResourceId id);
     CResource loadString(ResourceId id);
     CResource loadImage(ResourceId id, ResourceId paletteId);
     CResource loadAlias(ResourceId id);
     CResource loadRecord(ResourceId id);
+    template <typename T>
+    CResource loadFromArchive(ResourceId id);
     bool readBankMember(CBinRes& record, ResourceId id);
     const CResourceIndex::Language* findLanguage(int index) const;
 
     const CSoftwareBlitter& m_blitter;
     CBigFileReader m_archive;
     CResourceIndex m_index;
-    CHash<CacheEntry*> m_cache;
+    CHash<CacheEntry> m_cache;
     ResourceId m_languageBank = kNoResource;
+    ResourceHold m_languageBankHold; ///< Declared after the cache, so that it is given back first.
     int m_loadDepth = 0;
     bool m_localisationTest = false;
 };

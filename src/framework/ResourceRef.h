@@ -3,11 +3,9 @@
 #include "Debug.h"
 #include "ResourceIds.h"
 
-#include <string_view>
 #include <utility>
 
 class CBinRes;
-class CPalettizedImage;
 class CResMgr;
 class CSoftwareImage;
 

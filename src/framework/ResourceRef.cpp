@@ -1,0 +1,8 @@
+#include "ResourceRef.h"
+
+#include "CResMgr.h"
+
+ResourceHold::~ResourceHold() {
+    if (m_resources)
+        m_resources->release(m_id);
+}
