@@ -51,8 +51,8 @@ Bitmap drawFrame(const Archetype::Frame& frame, const SpriteTable& sprites) {
     constexpr int kRailTop = -6 - OpponentDrawing::kTop;
     Bitmap cell = Bitmap::filled(OpponentDrawing::kWidth, OpponentDrawing::kHeight, kSheetFelt);
     std::fill_n(cell.pixels.begin(), kRailTop * cell.width, kSheetWall);
-    for (auto part = frame.rbegin(); part != frame.rend(); ++part)
-        drawPart(cell, *part, sprites.pictureOf(part->sprite));
+    std::for_each(frame.rbegin(), frame.rend(),
+                  [&](const Archetype::Part& part) { drawPart(cell, part, sprites.pictureOf(part.sprite)); });
     return cell;
 }
 
@@ -196,9 +196,9 @@ std::optional<Archetype::Part> OpponentFigure::place(const Entry& part, bool mir
 
 int16_t OpponentFigure::addFrame(const Layers& layers) {
     Archetype::Frame frame;
-    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        if (layer->part)
-            frame.push_back(*layer->part);
+    for (const Layer& layer : layers) {
+        if (layer.part)
+            frame.insert(frame.begin(), *layer.part);
     }
     std::vector<Archetype::Frame>& frames = m_archetype.frames;
     const auto index = std::find(frames.begin(), frames.end(), frame) - frames.begin();
