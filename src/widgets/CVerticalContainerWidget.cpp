@@ -55,11 +55,15 @@ void CVerticalContainerWidget::layout() {
     const int alignmentOffset =
         m_scrollBarShown ? 0 : alignInSpan(0, rect().height, measured, getVerticalAlignment());
     const int total = stackChildren(alignmentOffset, false);
-    settleChildren();
-    if (m_scrollBarShown) {
-        placeScrollBar();
-        setScrollOffset(std::min(getScrollOffset(), total - rect().height));
+
+    // A view that has grown would otherwise be left scrolled past the end.
+    if (const int limit = std::max(0, total - rect().height); getScrollOffset() > limit) {
+        setScrollOffset(limit);
+        stackChildren(alignmentOffset, false);
     }
+    settleChildren();
+    if (m_scrollBarShown)
+        placeScrollBar();
     setPreferredSize(WIDGET_SIZE_FILL, total);
 }
 
