@@ -3,6 +3,7 @@
 #include "CNativeImage.h"
 #include "Debug.h"
 #include "Format.h"
+#include "OggDecoder.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -46,8 +47,12 @@ CResource decodeText(std::span<const uint8_t> bytes) {
     return CResource(std::move(text));
 }
 
-bool decodeSound(const CBinRes& sound) {
-    return sound.getType() != RES_TAG_OGG_VORBIS;
+bool decodeSound(CBinRes& sound) {
+    if (sound.getType() != RES_TAG_OGG_VORBIS)
+        return true;
+    ByteArray samples;
+    return decodeOggToPcm(sound.getPayload(), samples) &&
+           sound.setRaw(RES_TAG_PCM16, 0, std::move(samples), false, false);
 }
 
 std::unique_ptr<CSoftwareImage> makeEmptyImage(uint32_t tag, const CSoftwareBlitter& blitter) {
