@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CArrayInputStream.h"
+#include "Debug.h"
 #include "ResourceIds.h"
 #include "ResourceRef.h"
 
@@ -12,7 +13,7 @@ class CResMgr;
 /// resource, or a read past its end, fails an assertion.
 class ST_DataStream {
 public:
-    explicit ST_DataStream(CResMgr& resources);
+    explicit ST_DataStream(CResMgr& resources) : m_resources(resources) {}
 
     void open(ResourceId id);
     void close();
@@ -30,5 +31,5 @@ private:
 
     CResMgr& m_resources;
     DataRef m_data;
-    CArrayInputStream m_stream;
+    CArrayInputStream m_stream{ByteOrder::BigEndian};
 };

@@ -7,8 +7,9 @@
 
 #include <cstdint>
 
-// The records of the sprite library. A figure (an archetype) has frames made of parts, each part an image sprite
-// at an offset, and animations that play the frames. Its variants (characters) differ in the sprites they load.
+// The records of the sprite library. A figure (an archetype) has frames made of parts, each part an image
+// sprite at an offset, and animations that play the frames. Its variants (characters) differ in the sprites
+// they load.
 
 inline constexpr int kImageSpriteCount = 199;
 inline constexpr int kArchetypeCount = 6;
@@ -28,7 +29,8 @@ struct ST_ImageInfo {
     int16_t height = 0;
 };
 
-/// One orientation of a picture. The orientations of a picture are neighbours, form a group and share its image.
+/// One orientation of a picture. The orientations of a picture are neighbours, form a group and share its
+/// image.
 struct ST_ImageSprite {
     ST_ImageHandle image; ///< Null while it is not loaded.
     ST_Transform transform = kSpriteUnturned;

@@ -9,7 +9,9 @@
 class ST_DrawContext {
 public:
     ST_DrawContext() = default;
-    ST_DrawContext(const CRect& clip, int originX, int originY) : m_clip(clip) { moveOrigin(originX, originY); }
+    ST_DrawContext(const CRect& clip, int originX, int originY) : m_clip(clip) {
+        moveOrigin(originX, originY);
+    }
 
     void moveOrigin(int dx, int dy);
 

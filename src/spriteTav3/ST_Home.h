@@ -33,8 +33,8 @@ public:
 
     /// Reads the archetype if need be, and queues the character's images for loadPendingImages.
     void loadArchetypeCharacter(int archetype, int character);
-    /// Loads queued images until the budget is spent, but at least one. False when this call loaded the last of
-    /// them or met one that cannot be loaded; `failed` tells which.
+    /// Loads queued images until the budget is spent, but at least one. False when this call loaded the last
+    /// of them or met one that cannot be loaded; `failed` tells which.
     bool loadPendingImages(uint32_t budgetMs, bool& failed);
     /// The sprites that still wait for their image.
     int getWaitingCount() const { return m_waitingCount; }
@@ -48,15 +48,16 @@ public:
     const ST_ImageSprite& getImageSprite(int sprite) const { return m_imageSprites[sprite]; }
     const ST_ImageInfo& getImageInfo(int sprite) const { return m_imageTable[sprite]; }
 
-    /// The image of the first member of the sprite's group that has this transform or, with kAnyTransform, that
-    /// has an image. May be null.
+    /// The image of the first member of the sprite's group that has this transform or, with kAnyTransform,
+    /// that has an image. May be null.
     ST_ImageHandle findGroupImage(int sprite, int transform) const;
     void setSpriteImage(int sprite, const ST_ImageHandle& image);
 
-    /// Sets `context` up with its origin at (`x`, `y`) plus the presenter's offset, and draws through it until
-    /// endDraw.
+    /// Sets `context` up with its origin at (`x`, `y`) plus the presenter's offset, and draws through it
+    /// until endDraw.
     void beginDraw(int x, int y, const CRect& clip, ST_DrawContext& context, const ST_Presenter& presenter);
-    /// Draws the sprite turned by its own transform and the figure's. A sprite without an image draws nothing.
+    /// Draws the sprite turned by its own transform and the figure's. A sprite without an image draws
+    /// nothing.
     void drawImageSprite(int x, int y, int sprite, ST_Transform figureTransform) const;
     void endDraw(const ST_Presenter& presenter);
 

@@ -16,7 +16,7 @@ public:
 
     explicit ST_Presenter(ST_Home& home) : m_home(home) {}
 
-    /// Another archetype ends the animation, whose number and clock mean nothing to it.
+    /// After a change of archetype, set one of its animations before the next draw.
     void setArchetypeCharacter(int archetype, int character);
     void setCharacter(int character) { m_character = character; }
     /// Where the figure's origin lies, relative to the position that a draw is given.

@@ -20,10 +20,11 @@ public:
     /// Turns round where it stands.
     void reverse();
 
-    /// A position on the border of two entries belongs to the one ahead. At the end a looping animation starts
-    /// over; any other, and one that takes no time, stops there.
+    /// A position on the border of two entries belongs to the one ahead. At the end a looping animation
+    /// starts over; any other, and one that takes no time, stops there.
     void advance(int elapsedMs);
-    /// Starts again and advances by the time it takes to reach `entry`, so a stopped clock stays at its start.
+    /// Starts again and advances by the time it takes to reach `entry`, so a stopped clock stays at its
+    /// start.
     void seekFrame(int entry);
 
     /// 0 once the animation has ended.
