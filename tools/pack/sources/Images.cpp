@@ -68,6 +68,10 @@ private:
         const std::string name = file.text();
         std::string error;
         std::optional<Bitmap> picture = renderSvgFile(m_project.pathOf(name), error);
+        // The renderer passes over a reference to a shape or a paint that does not exist.
+        if (picture && std::count(picture->pixels.begin(), picture->pixels.end(), kTransparent) ==
+                           std::ssize(picture->pixels))
+            file.refuse(name + ": draws nothing");
         if (!picture && !name.empty())
             file.refuse(name + ": " + error);
         return picture;

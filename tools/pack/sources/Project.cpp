@@ -1,16 +1,10 @@
 #include "Project.h"
 
+#include "ResourceKinds.h"
+
 #include <algorithm>
 
 namespace pack {
-namespace {
-
-bool isAlias(ResourceId id) {
-    constexpr ResourceId kKindMask = 0x1F000000;
-    return (id & kKindMask) == (ALIAS_FONT_1_SHEET & kKindMask);
-}
-
-} // namespace
 
 void Project::refuse(const std::string& file, std::string_view entry, std::string_view reason) {
     std::string line = pathOf(file).string() + ": ";
@@ -38,7 +32,7 @@ void Project::addImageAlias(ResourceId alias, ResourceId image, ResourceId palet
 }
 
 bool Project::has(ResourceId id) const {
-    return isAlias(id) ? m_aliases.contains(id) : m_archive.contains(id);
+    return getResourceKind(id) == RES_TYPE_ALIAS ? m_aliases.contains(id) : m_archive.contains(id);
 }
 
 } // namespace pack
