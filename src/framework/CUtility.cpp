@@ -1,11 +1,10 @@
 #include "CUtility.h"
 
+#include "CDrawUtil.h"
 #include "CGenUtil.h"
 #include "CResMgr.h"
 #include "Debug.h"
 #include "Format.h"
-#include "ICGraphics2d.h"
-#include "ICRenderSurface.h"
 
 #include <algorithm>
 #include <functional>
@@ -40,12 +39,7 @@ int getScreenHeight() {
 }
 
 CRect getScreenRect() {
-    const ICGraphics2d* display = ICGraphics2d::getInstance();
-    debugAssert(display && display->getRenderSurface());
-    int32_t width = 0;
-    int32_t height = 0;
-    display->getRenderSurface()->getSize(width, height);
-    return {0, 0, width, height};
+    return CDrawUtil::getScreenRect();
 }
 
 bool loadText(CResMgr& resources, std::span<char16_t> destination, ResourceId textId) {

@@ -7,7 +7,7 @@
 void ST_Timeline::init(const ST_Array<int32_t>& durations, uint8_t speed, Direction direction, bool loop) {
     m_durations.assign(durations);
     m_frameCount = static_cast<uint8_t>(durations.getCount());
-    m_total = static_cast<uint16_t>(std::accumulate(durations.begin(), durations.end(), 0U));
+    m_total = static_cast<uint16_t>(std::accumulate(durations.begin(), durations.end(), int64_t{0}));
     m_loop = loop;
     m_speed = speed;
     setDirection(direction);
