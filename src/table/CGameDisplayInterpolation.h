@@ -1,0 +1,62 @@
+#pragma once
+
+#include "CRect.h"
+
+#include <cstdint>
+
+/// Progress runs from 0 to this.
+inline constexpr int kProgressEnd = 1024;
+
+/// Counts milliseconds down and reports how far along it is, from 0 to kProgressEnd.
+class CGameDisplayInterpolation {
+public:
+    virtual ~CGameDisplayInterpolation() = default;
+
+    void start(int durationMs);
+    /// The progress keeps its value.
+    void stop();
+    /// A step longer than the time left ends exactly on kProgressEnd.
+    virtual void advance(int elapsedMs);
+    /// Advances, and answers whether it was this step that reached the end.
+    bool advanceAndFinish(int elapsedMs);
+
+    virtual int getValue() const { return m_progress; }
+    int getProgress() const { return m_progress; }
+    bool isActive() const { return m_active; }
+
+private:
+    bool m_active = false;
+    int m_progress = 0;
+    int m_remainingMs = 0;
+    int m_durationMs = 0;
+};
+
+/// Carries a byte, such as an opacity, from one value to another.
+class CGameDisplayInterpolationFade final : public CGameDisplayInterpolation {
+public:
+    void start(int durationMs, uint8_t from, uint8_t to);
+    /// Rounds down, whichever way it fades.
+    int getValue() const override;
+
+private:
+    uint8_t m_from = UINT8_MAX;
+    uint8_t m_to = UINT8_MAX;
+};
+
+/// The value that lies `progress` of the way from one to the other, rounded down.
+constexpr int lerp(int from, int to, int progress) {
+    constexpr int kProgressBits = 10;
+    static_assert(kProgressEnd == 1 << kProgressBits);
+    return from + ((to - from) * progress >> kProgressBits);
+}
+
+/// Between the two ends, a coordinate that is the same in both rectangles is left as `out` has it.
+void lerpRect(CRect& out, const CRect& from, const CRect& to, int progress);
+
+/// Counts a timer down to 0, and answers whether it was this step that got there.
+constexpr bool countDown(int& remainingMs, int elapsedMs) {
+    if (remainingMs <= 0)
+        return false;
+    remainingMs = remainingMs > elapsedMs ? remainingMs - elapsedMs : 0;
+    return remainingMs == 0;
+}
