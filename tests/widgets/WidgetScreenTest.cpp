@@ -24,6 +24,7 @@ public:
     using CWidgetScreen::composePage;
     using CWidgetScreen::createLayout;
     using CWidgetScreen::CWidgetScreen;
+    using CWidgetScreen::sendKeyToWidgets;
 
     std::vector<uint32_t> accepted;
     std::vector<int> values;
@@ -175,8 +176,11 @@ TEST_F(Screens, RowsStackBelowADockedSpacer) {
     EXPECT_EQ(bounds(kLeftArrow), CRect(115, 50, 10, 14));
     EXPECT_EQ(bounds(kDot), CRect(223, 76, 2 * kGlyphWidth, kGlyphHeight));
     EXPECT_EQ(field.getRect(), CRect(60, 92, 120, 24));
-    press({KEY_7, KEY_7});
-    EXPECT_EQ(std::u16string(field.getText()), u"Q");
+
+    // 4 is the left key, unless the screen hands it on as it is.
+    press({KEY_7, KEY_7, KEY_4});
+    EXPECT_TRUE(screen.sendKeyToWidgets(EVENT_KEY_PRESSED, KEY_4, 0));
+    EXPECT_EQ(std::u16string(field.getText()), u"GQ");
 }
 
 using Menus = Screens;
@@ -294,6 +298,16 @@ TEST_F(Groups, AnItemOnItsOwnIsCheckedByRightAndUncheckedByLeft) {
     EXPECT_TRUE(item.keyPress(KEY_RIGHT, 0) && item.isChecked());
     EXPECT_TRUE(item.keyPress(KEY_LEFT, 0) && !item.isChecked());
     EXPECT_FALSE(item.keyPress(KEY_SELECT, 0));
+
+    item.setUncheckedImage(context().image(IMAGE_SOFT_KEY_BACK));
+    item.setFont(context().font());
+    item.setText(u"one two");
+    item.setMaxLines(1);
+    item.setRect({0, 0, 20 + 6 * kGlyphWidth, 50});
+    item.paint();
+    EXPECT_EQ(item.getPreferredHeight(), 18);
+    EXPECT_EQ(bounds(kBackLabel), CRect(0, 0, 20, 18));
+    EXPECT_EQ(bounds(kInk), CRect(20, 1, 3 * kGlyphWidth, kGlyphHeight));
 }
 
 class Pages : public Screens {

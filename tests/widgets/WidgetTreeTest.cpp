@@ -35,7 +35,8 @@ TEST_F(WidgetTree, ChildrenAscendByKeyAndEqualKeysKeepTheirOrder) {
     parent.addChild(nullptr, 0);
 
     EXPECT_THAT(childIds(parent), ElementsAre(3, 1, 2));
-    EXPECT_EQ(parent.findChildById(2), &second);
+    second.setUserWord(42);
+    EXPECT_EQ(parent.findChildById(2)->getUserWord(), 42);
     EXPECT_EQ(parent.findChildById(9), nullptr);
 }
 
