@@ -88,7 +88,7 @@ void checkAtMost(const Wording& wording, size_t amount, size_t limit, const std:
 
 TextLimits::TextLimits(Project& project) {
     for (const Entry& rule : Entry::load(project, kLimitsFile)["limit"].items()) {
-        rule.allowOnly({"texts", "characters", "width", "lines", "arguments", "beside"});
+        rule.allowOnly({"texts", "characters", "width", "lines", "by_hand", "arguments", "beside"});
         for (const ResourceId id : rule["texts"].resources())
             amend(m_limits[id], rule);
     }
@@ -98,6 +98,7 @@ void TextLimits::amend(Limit& limit, const Entry& rule) {
     limit.characters = rule["characters"].integerOr(limit.characters, 1, INT16_MAX);
     limit.width = rule["width"].integerOr(limit.width, 1, INT16_MAX);
     limit.lines = rule["lines"].integerOr(limit.lines, 1, INT16_MAX);
+    limit.brokenByHand |= rule["by_hand"].flag();
     for (const Entry& argument : rule["arguments"].items())
         limit.arguments.push_back(argument.integer(0, INT32_MAX));
     for (const Entry& item : rule["beside"].items())
@@ -132,7 +133,8 @@ void TextLimits::check(const Wording& wording, const Limit& limit, const Wording
         *shown += companion(item, wordings, advances);
 
     checkAtMost(wording, std::max(shown->size(), wording.text.size()), limit.characters, "characters");
-    const Extent extent = wrap(*shown, limit.lines == 1 ? INT_MAX : limit.width, advances);
+    const bool wraps = limit.lines > 1 && !limit.brokenByHand;
+    const Extent extent = wrap(*shown, wraps ? limit.width : INT_MAX, advances);
     checkAtMost(wording, extent.width, limit.width, "pixels");
     checkAtMost(wording, extent.lines, limit.lines, "lines");
 }

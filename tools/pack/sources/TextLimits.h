@@ -27,6 +27,7 @@ private:
         int characters = 0;
         int width = 0;
         int lines = 0;
+        bool brokenByHand = false;
         std::vector<int> arguments;
         std::vector<std::string> beside;
     };
