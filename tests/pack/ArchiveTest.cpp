@@ -6,6 +6,7 @@
 #include "CSoftwareBlitter.h"
 #include "FileUtil.h"
 #include "ResourceKinds.h"
+#include "ST_Home.h"
 #include "TestPlatform.h"
 
 #include <algorithm>
@@ -82,6 +83,30 @@ TEST_F(RealArchive, EveryPartOfTheOpponentsLoads) {
     for (CBinRes record; resources.readRaw(record, id); ++id)
         EXPECT_TRUE(resources.getImage(id)) << std::hex << id;
     EXPECT_GT(id, kFirstSpriteImage);
+}
+
+TEST_F(RealArchive, EachOpponentLoadsEverySpriteItShowsAndStaysInItsPlace) {
+    ST_Home home(resources);
+    home.construct();
+    for (int archetype = 0; archetype < kArchetypeCount; ++archetype) {
+        SCOPED_TRACE(archetype);
+        home.loadArchetypeCharacter(archetype, 0);
+        for (bool failed = false; home.getWaitingCount() > 0 && !failed;)
+            home.loadPendingImages(0, failed);
+
+        ST_Bounds bounds;
+        for (const ST_Frame& frame : home.getArchetype(archetype).frames) {
+            for (const ST_Part& part : frame) {
+                const ST_ImageInfo& size = home.getImageInfo(part.sprite);
+                ASSERT_TRUE(home.getImageSprite(part.sprite).image) << part.sprite;
+                bounds.add({part.x, part.y, size.width, size.height});
+            }
+        }
+        // Two pixels of a hat may leave a landscape screen in a laugh, and no prop reaches the board.
+        EXPECT_GE(bounds.getRect().y, -136);
+        EXPECT_LE(bounds.getRect().getBottom(), 44);
+        home.dumpAllArchetypeCharacters();
+    }
 }
 
 TEST_F(RealArchive, BothFontsCanDrawEveryText) {
