@@ -210,6 +210,13 @@ TEST_F(Probe, AWideWindowTurnsTheHandsetAndKeepsItsPixelsSharp) {
     run(resizeTo(300, 400), "screen 240x320\n");
 }
 
+TEST_F(Probe, FullScreenFillsTheDesktop) {
+    ASSERT_TRUE(start({"--fullscreen", "--screen", "400x240"}));
+    EXPECT_EQ(picture.size, (host::Size{1280, 1024}));
+    EXPECT_TRUE(
+        waitForPicture([](const Picture& shown) { return countPixels(shown, kGreen) == 1200 * 720 - 9; }));
+}
+
 TEST_F(Probe, WhileInactiveItTakesNoInputButKeepsItsPicture) {
     ASSERT_TRUE(start({"--debug"}));
     run("key Return", "key down 11\nkey up 11\n");

@@ -10,10 +10,13 @@ namespace {
 
 constexpr Uint32 kRaiseEvent = SDL_USEREVENT;
 
-Size getDesktopSize() {
+/// A full-screen window starts at its full size, in case no window manager is there to enlarge it.
+Size getFirstSize(Size screen, bool fullscreen) {
     SDL_Rect bounds{};
+    if (fullscreen && SDL_GetDisplayBounds(0, &bounds) == 0)
+        return {bounds.w, bounds.h};
     SDL_GetDisplayUsableBounds(0, &bounds);
-    return {bounds.w, bounds.h};
+    return Viewport::getComfortableWindow(screen, {bounds.w, bounds.h});
 }
 
 /// The text of a key that was just pressed waits right behind it in the queue.
@@ -43,7 +46,7 @@ std::optional<Button> toButton(Uint8 button) {
 
 std::unique_ptr<Window> Window::create(const std::string& title, Size screen, bool fullscreen,
                                        WindowProc procedure) {
-    const Size size = Viewport::getComfortableWindow(screen, getDesktopSize());
+    const Size size = getFirstSize(screen, fullscreen);
     const Uint32 flags =
         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     WindowPtr window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
