@@ -1,7 +1,7 @@
 #include "Opponents.h"
 
 #include "OpponentMachine.h"
-#include "TemporaryFolder.h"
+#include "TemporaryDirectory.h"
 
 #include <gmock/gmock.h>
 
@@ -53,14 +53,14 @@ std::string repeated(int count, std::string_view pattern) {
 class OpponentsTest : public testing::Test {
 protected:
     OpponentsTest() {
-        std::filesystem::create_directory(m_folder.path() / "opponents");
+        std::filesystem::create_directory(m_folder.getPath() / "opponents");
         write("cast.toml", repeated(6, "[[opponent]]\nid = 'doll'\n"));
         write("common.toml", kCommon);
         draw(kParts);
     }
 
     void write(const std::string& name, const std::string& text) const {
-        std::ofstream(m_folder.path() / "opponents" / name) << text;
+        std::ofstream(m_folder.getPath() / "opponents" / name) << text;
     }
 
     void draw(const std::string& parts) const {
@@ -69,14 +69,14 @@ protected:
 
     std::vector<std::string> problemsWith(const std::string& ownScript) const {
         write("doll.toml", ownScript);
-        Project project(m_folder.path());
+        Project project(m_folder.getPath());
         packOpponents(project);
         return project.problems();
     }
 
     void build(const std::string& ownScript) {
         write("doll.toml", ownScript);
-        Project project(m_folder.path());
+        Project project(m_folder.getPath());
         const OpponentScript script(Entry::load(project, "opponents/doll.toml"),
                                     Entry::load(project, "opponents/common.toml"));
         OpponentDrawing drawing(project.pathOf("opponents/doll.svg"));
@@ -86,7 +86,7 @@ protected:
         EXPECT_THAT(project.problems(), IsEmpty());
     }
 
-    TemporaryFolder m_folder;
+    TemporaryDirectory m_folder;
     SpriteTable m_sprites;
     Machine m_machine;
     Archetype m_archetype;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Project.h"
-#include "TemporaryFolder.h"
+#include "TemporaryDirectory.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@ class ScratchAssets {
 public:
     ScratchAssets();
 
-    const std::filesystem::path& folder() const { return m_folder.path(); }
+    const std::filesystem::path& folder() const { return m_folder.getPath(); }
 
     std::string read(const std::string& file) const;
     void write(const std::string& file, std::string_view contents) const;
@@ -21,5 +21,5 @@ public:
     pack::Project run(void (*step)(pack::Project&)) const;
 
 private:
-    TemporaryFolder m_folder;
+    TemporaryDirectory m_folder;
 };
