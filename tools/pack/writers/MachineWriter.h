@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ByteWriter.h"
+#include "OpponentEvent.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,26 +21,7 @@ struct Machine {
     static constexpr uint8_t kRestState = 0;
     static constexpr uint8_t kCertain = 100;
 
-    enum class Event : uint8_t {
-        DealDone = 0,
-        OpponentChecks = 1,
-        OpponentCallsOrBets = 2,
-        OpponentRaises = 3,
-        OpponentAllIn = 4,
-        Showdown = 5,
-        OpponentFolds = 6,
-        OpponentWins = 7,
-        HumanWins = 8,
-        BoardCardDealt = 11,
-        HumanCalls = 13,
-        HumanChecks = 14,
-        HumanBets = 15,
-        HumanRaises = 16,
-        HumanAllIn = 17,
-        TimePassed = 19,
-        NextAnimation = 20,
-        AnimationOver = 21,
-    };
+    using Event = OpponentEvent;
     enum class Source : uint8_t { Tilt = 0, Strength = 1, StackPercent = 2, Ahead = 4, Difficulty = 5 };
     enum class Comparison : uint8_t { Greater, Less, Equal, NotEqual, AtMost, AtLeast };
     enum class TimerType : uint8_t { Periodic, FirstAnimation, LastAnimation, Inert };
