@@ -249,6 +249,7 @@ TEST(HandEvaluator, WeighsTheOuts) {
         {"Ks Qd 3c 8h 2d", 2 * 2763, "two overcards"},
         {"8s 4d Kc 8h 2d", 1944 + 2916, "middle pair"},
         {"Ks 4d Kc 8h 2d", 1944 + 1842, "top pair"},
+        {"8s 4d Kc Kh 8d", 2916, "a pair below the board's, for which trips count nothing"},
         {"8s Ad Kc 8h 8d 2c", 2916 * 2 + 2763, "trips on the turn"},
         {"Ks Qs 3s 8s 2d", 2 * 2763 + 9216, "a flush draw with both cards"},
         {"Ks Qd 3s 8s 2s", 2 * 2763 + 9 * (512 + 512 * 11 / 13), "a flush draw with the king"},

@@ -204,6 +204,12 @@ TEST_F(Career, EveryBracketIsATournament) {
     }
 }
 
+TEST_F(Career, TheBracketFollowsFromTheSeed) {
+    random.seed(1);
+    structure.shuffleFinalBracket();
+    EXPECT_THAT(career.bracket, ElementsAre(6, 4, 1, 0, 2, 7, 5, 3, 6, 0, 2, 5, 6, 2));
+}
+
 TEST_F(Career, ATutorialPageIsShownOnce) {
     structure.setTutorialPage(TutorialPage::LaterHands);
     EXPECT_EQ(structure.getTutorialPage(), TutorialPage::LaterHands);

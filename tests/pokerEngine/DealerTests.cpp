@@ -161,6 +161,8 @@ TEST_F(Hand, NoLimitRaisesByAtLeastTheLastRaise) {
     startMatch(GameType::NoLimit, 2);
     deal();
     play({raiseTo(400)});
+    EXPECT_EQ(std::pair(betting.getRaiseCount(), betting.getLastBetSize()), std::pair(2, 300));
+    EXPECT_EQ(dealer.getActionOn(), SeatPosition::NonButton);
     EXPECT_EQ(std::tuple(betting.getMinRaise(), betting.getMaxRaise(), betting.getAmountStep()),
               std::tuple(700, 5000, 50));
     EXPECT_THAT(engine.util.getAmountChoices(), ElementsAre(AllIn, ChooseAmount, Fold));
@@ -346,6 +348,7 @@ TEST_F(Hand, ObjectsDescribeThemselves) {
     EXPECT_STREQ(PokerUtil::getActionName(ChooseAmount), "CHOOSE AMT");
     EXPECT_STREQ(PokerUtil::getActionName(AllIn), "NONE");
     EXPECT_STREQ(PokerUtil::getActionName(NotActed), "NONE");
+    EXPECT_EQ(PokerUtil::getRoundName(BettingRound::None), "br_none");
     EXPECT_EQ(PokerUtil::getRoundName(static_cast<BettingRound>(64)), "br_invalid(64) ");
     EXPECT_EQ(PokerUtil::getMaxRaisesText(kAmountAllIn), "<all-in>");
 }

@@ -149,6 +149,28 @@ TEST_F(Opponent, SizesItsBetsByItsHoleCardsAndThePot) {
     EXPECT_EQ(ai.chooseBetAmount(), 10);
 }
 
+TEST_F(Opponent, OnlyAShortStackDrawsForTheMaximumFirst) {
+    constexpr int32_t kBigBlind = 40;
+    constexpr int32_t kMaximum = 400;
+    deal();
+    play({raiseTo(60), kCall}); // Four pots are 480.
+    PokerPlayer& seat = dealer.getComputer();
+    seat.setPreflopStrength(10);
+    for (const int32_t bankroll : {401, 400}) {
+        seat.pay(seat.getBankroll() - bankroll);
+        std::mt19937 twister(bankroll);
+        random.seed(bankroll);
+        for (int bet = 0; bet < 100; ++bet) {
+            const bool shoves = bankroll <= 10 * kBigBlind && twister() % 100 < 10;
+            const auto expected = static_cast<int32_t>(shoves ? kMaximum : kBigBlind * (2 + twister() % 3));
+            ASSERT_EQ(ai.chooseAmount(kBigBlind, kMaximum), expected) << bankroll << ", bet " << bet;
+        }
+    }
+
+    engine.table.removeFromPot(21); // Ten big blinds are now more than four pots.
+    EXPECT_THAT(chooseAmounts(10, kBigBlind, kMaximum), ElementsAre(80, 120, 160));
+}
+
 TEST_F(Opponent, ShowsWhatItDoes) {
     using enum OpponentEvent;
     const struct {

@@ -112,6 +112,23 @@ TEST_F(Sprites, ASpentBudgetEndsTheCallAfterOneImage) {
     EXPECT_FALSE(failed);
 }
 
+TEST_F(Sprites, ABudgetThatRunsOutLeavesTheRestForTheNextCall) {
+    constexpr uint32_t kMsPerImage = 50;
+    construct();
+    home.loadArchetypeCharacter(0, Plain);
+    home.loadArchetypeCharacter(0, Hatted);
+
+    host::scripted::setTickCount(UINT32_MAX - 2 * kMsPerImage); // The count wraps during the first call.
+    host::scripted::setTimePerReading(kMsPerImage);
+    bool failed = true;
+    EXPECT_TRUE(home.loadPendingImages(2 * kMsPerImage, failed));
+    EXPECT_THAT(getLoadedSprites(), ElementsAre(Body, Arm));
+    EXPECT_FALSE(home.loadPendingImages(2 * kMsPerImage + 1, failed));
+    EXPECT_THAT(getLoadedSprites(), ElementsAre(Body, Arm, MirroredArm, TransposedArm, Hat));
+    EXPECT_FALSE(failed);
+    host::scripted::setTimePerReading(0);
+}
+
 TEST_F(Sprites, AGroupSharesOneImage) {
     construct();
     load(0, Plain);
