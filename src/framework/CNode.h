@@ -33,6 +33,9 @@ public:
     /// Answers whether anything was drawn, in which case the nodes above must repaint.
     virtual bool draw() { return false; }
 
+    /// The node that the player deals with while this one is on top: itself, unless it has children.
+    virtual const CNode& getFrontNode() const { return *this; }
+
     void setResult(NodeResult result) { m_result = result; }
     NodeResult getResult() const { return m_result; }
     void clearResult() { m_result = NODE_RESULT_RUNNING; }

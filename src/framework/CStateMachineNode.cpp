@@ -57,11 +57,11 @@ bool CStateMachineNode::handleEvent(EventId id, uint16_t p1, intptr_t p2) {
 
 Result CStateMachineNode::update(int elapsedMs) {
     apply(std::exchange(m_pending, {}));
-    if (CNode* top = getTop())
+    if (CNode* top = getTop()) {
         top->update(elapsedMs);
-    // Asked again, because an update that quits the program empties the stack.
-    if (CNode* top = getTop(); top && top->getResult() != NODE_RESULT_RUNNING)
-        onStateDone(getTopState(), *top);
+        if (top->getResult() != NODE_RESULT_RUNNING)
+            onStateDone(getTopState(), *top);
+    }
     return RESULT_OK;
 }
 
@@ -73,6 +73,10 @@ bool CStateMachineNode::draw() {
         drew = child.node->draw() || drew;
     }
     return drew;
+}
+
+const CNode& CStateMachineNode::getFrontNode() const {
+    return getTop() ? getTop()->getFrontNode() : *this;
 }
 
 void CStateMachineNode::requestTransition(StateId state, TransitionKind kind) {
@@ -171,8 +175,9 @@ void CStateMachineNode::updateTop(bool popping) {
     if (!top)
         return;
     if (popping) {
-        m_touchRegions.enableOwnerRegions(top);
-        m_touchRegions.setCurrentNode(top);
+        const CNode& front = top->getFrontNode();
+        m_touchRegions.enableOwnerRegions(&front);
+        m_touchRegions.setCurrentNode(&front);
     }
     top->clearResult();
 

@@ -39,6 +39,7 @@ public:
     bool handleEvent(EventId id, uint16_t p1, intptr_t p2) override;
     Result update(int elapsedMs) override;
     bool draw() override;
+    const CNode& getFrontNode() const override;
 
     /// Takes effect at the start of the next update, so a child is never deleted while its code runs.
     /// A later request replaces an earlier one.

@@ -17,9 +17,9 @@ public:
 
     virtual void beginDrag(PointerPosition /*start*/) {}
     virtual void endDrag() {}
-    /// Where the drag in progress began; nothing while there is none.
+    /// The point from which the drag in progress is measured; nothing while there is none.
     virtual std::optional<PointerPosition> getDragStart() const { return std::nullopt; }
-    /// Makes `distance` pixels the scrolling step, and scrolls one step.
+    /// The stylus is `distance` pixels from `getDragStart`.
     virtual void scrollByDrag(DragDirection /*direction*/, int /*distance*/) {}
 
 protected:

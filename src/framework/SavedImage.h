@@ -11,8 +11,9 @@
 /// A structure that is a saved file byte for byte, and starts with the checksum of all that follows.
 template <typename Image>
 concept SavedImage =
-    std::endian::native == std::endian::little&& std::has_unique_object_representations_v<Image>&&
-                               std::is_same_v<decltype(Image::checksum), uint32_t>;
+    std::has_unique_object_representations_v<Image> && std::is_same_v<decltype(Image::checksum), uint32_t>;
+
+static_assert(std::endian::native == std::endian::little, "Saved files are stored as they lie in memory.");
 
 template <SavedImage Image>
 std::span<uint8_t> getBytes(Image& image) {

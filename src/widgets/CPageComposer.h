@@ -9,9 +9,12 @@
 /// Like a stream it remembers its first failure and does nothing after it, so a screen adds all its rows and
 /// checks once. The widgets and buffers that it hands out are null from then on.
 ///
-///     CPageComposer page = composePage(TEXT_CAREER_TITLE, IMAGE_SOFT_KEY_BACK, IMAGE_SOFT_KEY_CONFIRM,
-///     flags); page.wrapFocus(); page.addText(TEXT_WELCOME); page.addSpacer(); page.addMenu(kItems); return
-///     page.getResult();
+///     CPageComposer page = composePage(TEXT_CAREER_TITLE, kNoResource, IMAGE_SOFT_KEY_CONFIRM, flags);
+///     page.wrapFocus();
+///     page.addText(TEXT_WELCOME);
+///     page.addSpacer();
+///     page.addMenu(kItems);
+///     return page.getResult();
 class CPageComposer {
 public:
     enum class ItemStyle { Plain, Highlighted };

@@ -135,18 +135,8 @@ bool CPageWidget::requestScroll(int direction, int amount) {
 }
 
 void CPageWidget::scrollByDrag(DragDirection direction, int distance) {
-    if (distance <= 0)
-        return;
     const bool towardsEnd = direction == DragDirection::TowardsEnd;
-    validateLayout();
-
-    // The keys get their own step back afterwards.
-    const int keyStepFactor = m_stepFactor;
-    const int keyStep = m_step;
-    setDragStep(distance);
-    scroll(towardsEnd ? SCROLL_DOWN : SCROLL_UP);
-    m_stepFactor = keyStepFactor;
-    m_step = keyStep;
+    moveView(towardsEnd ? SCROLL_DOWN : SCROLL_UP, distance);
 
     // The next move is measured from here, so that the page keeps pace with the stylus.
     if (m_dragStart)

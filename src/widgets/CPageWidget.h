@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-/// The body of most screens: a column that the up and down keys, or a drag of the stylus, move through,
-/// from one focusable child to the next or else a step at a time.
+/// The body of most screens: a column that the up and down keys move through, from one focusable child to
+/// the next or else a step at a time, and that the stylus can drag.
 class CPageWidget : public CVerticalContainerWidget {
 public:
     static constexpr ClassId kClassId = hashString("CPageWidget");
@@ -38,6 +38,7 @@ public:
     void beginDrag(PointerPosition start) override { m_dragStart = start; }
     void endDrag() override { m_dragStart.reset(); }
     std::optional<PointerPosition> getDragStart() const override { return m_dragStart; }
+    /// Moves only the view: unlike a key, a drag neither moves the focus, snaps to a row nor wraps around.
     void scrollByDrag(DragDirection direction, int distance) override;
 
 private:

@@ -213,6 +213,23 @@ TEST_F(SceneTest, OnlyTheTopChildFeelsTheStylus) {
     EXPECT_EQ(regions.getCurrentNode(), nullptr);
 }
 
+TEST_F(SceneTest, UncoveringASceneGivesTheStylusBackToItsTopScreen) {
+    scene.pushNode(A, std::make_unique<Scene>(log, regions));
+    auto& inner = static_cast<Scene&>(*scene.getTop());
+    inner.push(A);
+    inner.push(B);
+    const auto& hidden = static_cast<Screen&>(*inner.findNode(A));
+    const auto& shown = static_cast<Screen&>(*inner.findNode(B));
+
+    scene.push(C);
+    EXPECT_FALSE(shown.region->isEnabled());
+    scene.pop();
+    EXPECT_TRUE(shown.region->isEnabled());
+    EXPECT_FALSE(hidden.region->isEnabled());
+    EXPECT_EQ(regions.getCurrentNode(), &shown);
+    EXPECT_EQ(scene.findNode(B), nullptr) << "a scene finds only its own children";
+}
+
 TEST_F(SceneTest, AnUnknownTransitionStopsTheProgram) {
     scene.requestTransition(A, static_cast<TransitionKind>(6));
     EXPECT_DEATH(scene.update(0), "");

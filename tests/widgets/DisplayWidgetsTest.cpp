@@ -113,6 +113,7 @@ TEST_F(DisplayWidgets, AScrollBarsThumbShowsThePageAndNeverGetsTiny) {
     slider.setHorizontal(true);
     slider.setValues(1000, 1000, 10);
     show(slider, {0, 0, 202, 6});
+    EXPECT_TRUE(slider.isHorizontal());
     EXPECT_EQ(bounds(kRed), CRect(171, 1, 30, 4));
 }
 
@@ -147,6 +148,10 @@ TEST_F(DisplayWidgets, AShortTextSinksToTheBottomOfItsMinimumHeight) {
     show(text, {0, 0, 100, 50});
     EXPECT_EQ(text.getPreferredHeight(), 50);
     EXPECT_EQ(bounds(kInk), CRect(0, 34, 2 * kGlyphWidth, kGlyphHeight));
+
+    text.setExtraHeight(5);
+    show(text, {0, 0, 100, 50});
+    EXPECT_EQ(bounds(kInk).getBottom(), 45);
 }
 
 TEST_F(DisplayWidgets, FocusedTextBlinksBetweenRulesAndLeavesTheFontAsItWas) {
@@ -194,10 +199,25 @@ TEST_F(DisplayWidgets, SoftKeyLabelsFollowTheirCorners) {
     EXPECT_EQ(bounds(kBackLabel), CRect(80, 82, 20, 18));
     EXPECT_EQ(bounds(kInk), CRect(82, 0, 18, 16));
 
+    keys->setLeftCorner(Corner::TopRight);
+    keys->setRightCorner(Corner::TopLeft);
+    show(*keys, {0, 0, 100, 100});
+    EXPECT_EQ(bounds(kBackLabel), CRect(80, 0, 20, 18));
+    EXPECT_EQ(bounds(kInk), CRect(0, 0, 18, 16));
+
     ASSERT_EQ(builder.createSoftkeyWidget(keys, this, 0, TEXT_NO, kNoResource,
                                           WIDGET_FLAG_LEFT_LABEL_TEXT | WIDGET_FLAG_RIGHT_LABEL_TEXT),
               RESULT_OK);
     EXPECT_TRUE(keys->hasLeftLabel() && !keys->hasRightLabel());
+}
+
+TEST_F(DisplayWidgets, StillOnesNeitherAnimateNorTakeKeys) {
+    const auto isStill = [](CWidget&& widget) {
+        return !widget.update(30) && !widget.keyPress(KEY_SELECT, 0);
+    };
+    EXPECT_TRUE(isStill(CLabelWidget(context())));
+    EXPECT_TRUE(isStill(CSoftkeyWidget(context())));
+    EXPECT_FALSE(isStill(CTextWidget(context())));
 }
 
 /// Rows of 20 pixels; each column takes half of what is left. Only the last cell has anything in it.
@@ -224,6 +244,7 @@ TEST_F(DisplayWidgets, ATableSharesOutItsWidthAndKeepsItsSizeAcrossLayouts) {
     }
     EXPECT_EQ(bounds(kGreen), CRect(94, 56, 40, 20));
     EXPECT_EQ(count(kRed), 126 * 68 - 120 * 60);
+    EXPECT_FALSE(table.update(30));
 
     EXPECT_FALSE(table.setDimensions(0x40000000, 2, 2, TABLE_BORDER_GRID));
     show(table, {10, 10, 166, 100});

@@ -1,4 +1,6 @@
+#include "CCore_Win32.h"
 #include "CStateMachineNode.h"
+#include "FailingAllocation.h"
 #include "WidgetFixture.h"
 
 #include <gmock/gmock.h>
@@ -101,6 +103,19 @@ TEST_F(Screens, KeysEndTheScreenUnlessTheyAreSoftKeysWithoutALabel) {
     }
 }
 
+TEST_F(Screens, AHandsetWithoutSoftKeysShowsNoLabelsAndIgnoresThoseKeys) {
+    static_cast<CCore_Win32&>(context().core()).setSoftKeysShown(false);
+    CPageWidget& page = *compose().getPage();
+    runFrame();
+    EXPECT_EQ(screen.getSoftkeys(), nullptr);
+    EXPECT_EQ(page.getRect().getBottom(), 320);
+
+    press({KEY_SOFT_LEFT, KEY_SOFT_RIGHT});
+    EXPECT_EQ(screen.getResult(), NODE_RESULT_RUNNING);
+    press({KEY_BACK});
+    EXPECT_EQ(screen.getResult(), NODE_RESULT_BACK);
+}
+
 TEST_F(Screens, AFullScreenTouchZoneSelectsEvenWithoutABody) {
     ASSERT_EQ(screen.createLayout(kNoResource, kNoResource, kNoResource, kFlags), RESULT_OK);
     screen.addTouchZone();
@@ -161,6 +176,60 @@ TEST_F(Screens, AComposerKeepsItsFirstFailure) {
     EXPECT_FALSE(page.addText(TEXT_YES) || page.dockSpacer(1) || page.addMenu(kNoThenYes) ||
                  page.addTextBuffer(9));
     EXPECT_EQ(page.getResult(), RESULT_OUT_OF_MEMORY);
+}
+
+class LowMemory : public Screens {
+protected:
+    /// Refuses each allocation of `build` in turn. What it leaves half built must still draw and take keys.
+    void expectEveryFailureReported(const std::function<Result()>& build) {
+        // A resource that cannot be loaded is merely missing, so all of them are loaded beforehand.
+        for (const ResourceId textId :
+             {TEXT_WELCOME, TEXT_YES, TEXT_NO, TEXT_NO_LIMIT, TEXT_POT_LIMIT, TEXT_LIMIT})
+            resources.pinString(textId);
+        ASSERT_EQ(build(), RESULT_OK);
+
+        int granted = 0;
+        for (screen.exit(); const auto result = buildWithFailure(build, granted); screen.exit()) {
+            EXPECT_EQ(*result, RESULT_OUT_OF_MEMORY) << "allocation " << granted;
+            screen.draw();
+            screen.handleEvent(EVENT_KEY_PRESSED, KEY_DOWN, 0);
+            ++granted;
+        }
+        screen.exit();
+        EXPECT_GT(granted, 0);
+        EXPECT_THAT(touchRegions.getRegions(), IsEmpty());
+    }
+
+private:
+    /// Nothing when `build` needs no more than it is granted.
+    static std::optional<Result> buildWithFailure(const std::function<Result()>& build, int granted) {
+        const FailingAllocation allocation(granted);
+        const Result result = build();
+        return allocation.hasFailed() ? std::optional(result) : std::nullopt;
+    }
+};
+
+TEST_F(LowMemory, APageReportsWhicheverOfItsPiecesCannotBeMade) {
+    expectEveryFailureReported([&] {
+        CPageComposer page = screen.composePage(TEXT_WELCOME, TEXT_NO, TEXT_YES,
+                                                WIDGET_FLAG_LEFT_LABEL_TEXT | WIDGET_FLAG_RIGHT_LABEL_TEXT);
+        page.addImage(IMAGE_NAVIGATOR_LEFT);
+        page.addSpacer();
+        page.addTextBuffer(10);
+        page.addMenu(kNoThenYes);
+        page.addNavigator(1, kGameTypes, 0);
+        page.addTextField(u"", InputMode::Letters, 10);
+        return page.getResult();
+    });
+}
+
+TEST_F(LowMemory, WidgetsMadeOneByOneReportItToo) {
+    CProgressWidget* bar = nullptr;
+    expectEveryFailureReported([&] { return builder.createProgressWidget(bar, &screen, 0, kFlags); });
+    CNavigatorWidget* navigator = nullptr;
+    expectEveryFailureReported([&] {
+        return builder.createNavigatorWidgetFromIds(navigator, &screen, 0, kGameTypes, 1, true, kFlags);
+    });
 }
 
 TEST_F(Screens, RowsStackBelowADockedSpacer) {
@@ -363,6 +432,10 @@ TEST_F(Pages, TextScrollsBySevenTenthsOfTheViewAndStopsAtBothEnds) {
     runFrame();
     press({KEY_UP});
     EXPECT_EQ(page.getScrollOffset(), 69);
+
+    page.setDragStep(9);
+    press({KEY_UP, KEY_UP});
+    EXPECT_EQ(page.getScrollOffset(), 51);
 }
 
 TEST_F(Pages, TurningToATallerViewLeavesNoGapBelowTheText) {
@@ -392,6 +465,39 @@ TEST_F(Pages, ADragScrollsByItsOwnLengthAndLeavesTheKeysTheirStep) {
     platform.driver.stylusMove(300, 106);
     runFrame();
     EXPECT_EQ(page.getScrollOffset(), 39 + 181);
+}
+
+TEST_F(Pages, ADragKeepsPaceOverRowsAndStopsAtTheEndsOfAPageThatWraps) {
+    CPageComposer composer = compose();
+    composer.wrapFocus();
+    composer.allowDragging();
+    for (int row = 0; row < 20; ++row)
+        composer.addText(TEXT_YES);
+    runFrame();
+
+    std::vector<int> offsets;
+    platform.driver.stylusDown(100, 200);
+    for (const int y : {210, 209, 208, 188, 100, 90, 93}) {
+        platform.driver.stylusMove(100, y);
+        runFrame();
+        offsets.push_back(composer.getPage()->getScrollOffset());
+    }
+    EXPECT_THAT(offsets, ElementsAre(0, 1, 2, 22, 60, 60, 57));
+}
+
+TEST_F(Pages, LosingTheScrollBarGivesItsRoomBackToTheRows) {
+    CPageWidget& page = makeRows(12);
+    page.setScrollBar(nullptr);
+    runFrame();
+    EXPECT_EQ(rows[0].getRect().width, 240);
+    {
+        CSliderWidget bar(context());
+        page.setScrollBar(&bar);
+        runFrame();
+        EXPECT_EQ(rows[0].getRect().width, 234);
+    }
+    runFrame();
+    EXPECT_FALSE(page.isScrollBarShown());
 }
 
 TEST_F(Pages, WrappingLeadsToTheVeryOtherEnd) {
@@ -477,6 +583,7 @@ TEST_F(Navigators, OneMadeFromIdsLeavesTheWordingToItsOwner) {
     CNavigatorWidget* navigator = nullptr;
     ASSERT_EQ(builder.createNavigatorWidgetFromIds(navigator, this, 0, kGameTypes, 1, true, kFlags),
               RESULT_OK);
+    EXPECT_EQ(navigator->getOptionCount(), 3);
     navigator->keyPress(KEY_RIGHT, 0);
     EXPECT_EQ(navigator->getSelectedIndex(), 2);
     EXPECT_EQ(std::u16string(navigator->getText()), u"Pot Limit");

@@ -114,6 +114,7 @@ TEST_F(WidgetTree, PaintsOnlyWhatCanBeSeenBetweenItsTwoCallbacks) {
     EXPECT_EQ(calls, "before after");
     EXPECT_EQ(bounds(kRed), CRect(10, 10, 41, 30));
     EXPECT_EQ(bounds(kLeftArrow), CRect(25, 18, 10, 14));
+    EXPECT_TRUE(block.getBackgroundImage() && block.getPreDrawCallback() && block.getPostDrawCallback());
 }
 
 TEST_F(WidgetTree, FocusAndActivationNeedTheirAttributes) {
@@ -132,7 +133,7 @@ TEST_F(WidgetTree, FocusAndActivationNeedTheirAttributes) {
 
 TEST_F(WidgetTree, TheRootPostsWhatThePlayerDidExactlyOnce) {
     Block root(context()), leaf(context());
-    root.addChild(&leaf, 0);
+    leaf.setParent(&root);
     for (const WidgetEvent type : {WIDGET_EVENT_ACCEPT, WIDGET_EVENT_BACK, WIDGET_EVENT_VALUE_CHANGED})
         EXPECT_FALSE(leaf.handleEvent(type, 7, leaf.getHandle()));
 

@@ -12,11 +12,13 @@ public:
     void quit(QuitReason reason) override;
 
     int32_t getPlatformValue() const override { return kPlatformValue; }
-    bool areSoftKeysShown() const override { return true; }
+    bool areSoftKeysShown() const override { return m_softKeysShown; }
+    void setSoftKeysShown(bool shown) { m_softKeysShown = shown; }
     bool allowsSoundWithVibration() const override { return true; }
 
 private:
     static constexpr int32_t kPlatformValue = 6;
 
     CApplet& m_applet;
+    bool m_softKeysShown = true;
 };
