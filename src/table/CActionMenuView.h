@@ -26,6 +26,7 @@ public:
 private:
     CTextLine getAmountText() const;
     int getArrowRoom() const;
+    void drawBackground(int alpha) const;
     void drawLine(int line, int alpha) const;
     void drawLabel(std::u16string_view text, int line, int alpha) const;
     void drawCallLine(int line, int alpha) const;
@@ -35,6 +36,6 @@ private:
     CTablePainter m_painter;
     const CGameDisplayElementActionMenu& m_menu;
     std::vector<uint32_t> m_savedPalette;
-    int m_cyclePhase = 1;
+    size_t m_cyclePhase = 1;
     int m_cycleCountdownMs = 0;
 };

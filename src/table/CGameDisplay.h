@@ -132,6 +132,7 @@ public:
     bool blindsShown() const;
     /// Whether the pot has been paid out, and the table waits for the player to go on.
     bool isHandSettled() const;
+    bool isPotSplit() const;
     /// How far the opponent, and all that belongs to it, stands to the right of its origin.
     int getOpponentX() const;
 
@@ -160,9 +161,10 @@ private:
     void clearTable();
     void postBlind(PlayerType player);
     void activate(std::initializer_list<CGameDisplayElement*> elements);
-    void activateElements();
+    void activateElements(MenuMode target);
     bool isActive(const CGameDisplayElement& element) const;
 
+    bool isSelectPressed() const;
     void followScreen();
     bool runIntro(int elapsedMs);
     void endPeek();
@@ -178,6 +180,7 @@ private:
     void deliverChoice();
 
     void drawElements();
+    void drawShowdownCaption() const;
 
     CGameApp& m_app;
     CTablePainter m_painter;

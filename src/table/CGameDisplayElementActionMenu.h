@@ -64,7 +64,7 @@ private:
     bool isInSubMenu() const { return m_pendingCode != ActionCode::NotActed; }
     /// Blank beyond the last line.
     ResourceId getItem(int line) const;
-    void addItem(ResourceId text) { m_items[m_itemCount++] = text; }
+    void addItem(ResourceId text);
     void buildMainItems();
     void buildAmountItems();
     void selectDefaultLine();

@@ -15,7 +15,7 @@ public:
 
     /// `amount` is named for a bet and a raise.
     void showAction(ActionCode action, int32_t amount);
-    /// An identifier with its top bit set, such as -1, shows nothing.
+    /// kNoResource shows nothing, and so does a negative number.
     void showText(ResourceId text);
     void clear() { m_remainingMs = 0; }
 

@@ -42,6 +42,7 @@ private:
     static const RowLayout kOpponentRow;
 
     int32_t getShownStack(PlayerType player) const;
+    void showStack(Seat& seat, int32_t stack);
     bool wearsBadge(PlayerType player) const;
     int getX(LayoutWord word) const { return getWord(LayoutWord::PanelX) + getWord(word); }
     int getY(LayoutWord word) const { return getWord(LayoutWord::PanelY) + getWord(word); }

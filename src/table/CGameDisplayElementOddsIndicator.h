@@ -8,7 +8,6 @@ public:
     using CMenuFollower::CMenuFollower;
 
     void draw() override;
-    void update(int elapsedMs) override;
     void setMode(MenuMode mode) override;
 
     void setValue(int percent);

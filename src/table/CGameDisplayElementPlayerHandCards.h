@@ -14,7 +14,6 @@ public:
     using CMenuFollower::CMenuFollower;
 
     void draw() override;
-    void update(int elapsedMs) override;
     void setMode(MenuMode mode) override;
 
     void setCards(const HoleCards& cards);

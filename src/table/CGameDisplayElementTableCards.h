@@ -33,8 +33,6 @@ public:
     void update(int elapsedMs) override;
 
     void clear();
-    /// Makes these the cards from place `first` on, and starts the phase that brings them in.
-    void deal(int first, CardSpan cards, BoardPhase phase);
     void addCards(CardSpan cards);
     void setPhase(BoardPhase phase);
 

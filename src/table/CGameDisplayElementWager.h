@@ -57,6 +57,7 @@ private:
     std::array<Height, kColumnCount> getWantedHeights() const;
     void collect();
     void place(WagerMove move, bool isCall);
+    void stageTargets();
     void commitTargets();
 
     CRect getRestingRect() const;

@@ -2,6 +2,7 @@
 
 #include "CRect.h"
 
+#include <algorithm>
 #include <cstdint>
 
 /// Progress runs from 0 to this.
@@ -15,10 +16,9 @@ public:
     void start(int durationMs);
     /// The progress keeps its value.
     void stop();
-    /// A step longer than the time left ends exactly on kProgressEnd.
-    virtual void advance(int elapsedMs);
-    /// Advances, and answers whether it was this step that reached the end.
-    bool advanceAndFinish(int elapsedMs);
+    /// Answers whether it was this step that reached the end. One longer than the time left ends exactly on
+    /// kProgressEnd.
+    bool advance(int elapsedMs);
 
     virtual int getValue() const { return m_progress; }
     int getProgress() const { return m_progress; }
@@ -44,7 +44,7 @@ private:
 };
 
 /// The value that lies `progress` of the way from one to the other, rounded down.
-constexpr int lerp(int from, int to, int progress) {
+constexpr int interpolate(int from, int to, int progress) {
     constexpr int kProgressBits = 10;
     static_assert(kProgressEnd == 1 << kProgressBits);
     return from + ((to - from) * progress >> kProgressBits);
@@ -59,4 +59,10 @@ constexpr bool countDown(int& remainingMs, int elapsedMs) {
         return false;
     remainingMs = remainingMs > elapsedMs ? remainingMs - elapsedMs : 0;
     return remainingMs == 0;
+}
+
+/// The opacity, `timeMs` after its start, of something that fades in, stays and fades out within
+/// `durationMs`.
+constexpr int getPulseAlpha(int timeMs, int durationMs, int fadeMs) {
+    return std::clamp(std::min(timeMs, durationMs - timeMs), 0, fadeMs) * UINT8_MAX / fadeMs;
 }

@@ -20,8 +20,7 @@ private:
     enum class Direction { Leftwards, Rightwards };
 
     void drawName(std::u16string_view name, int y, Direction direction) const;
-    int getNameAlpha() const;
-    int getVersusAlpha() const;
+    int getAlpha(Phase entry) const;
 
     CGameApp& m_app;
     CTablePainter m_painter;

@@ -38,12 +38,12 @@ public:
 private:
     void seatPlayers();
     void dealHand();
-    void showMatch();
     void showHand();
 
     void moveDealerOn();
+    void acknowledgeOpponent();
     void endBettingRound(DealerState next);
-    void openBettingOrDealOn(DealerState betting, DealerState whenAllIn);
+    void openBettingOrDealOn(DealerState betting);
     void goOnAfterHand();
     void endMatch();
     void startNextHand();

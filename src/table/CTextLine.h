@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 /// A line of text that is put together without the heap. What does not fit is cut off.
@@ -19,6 +20,9 @@ public:
 
 private:
     static constexpr size_t kCapacity = 96;
+
+    /// From the terminator on.
+    std::span<char16_t> getFreeSpace();
 
     std::array<char16_t, kCapacity> m_text{}; ///< Always terminated.
 };

@@ -13,6 +13,10 @@ enum class MenuMode {
 
 inline constexpr int kMenuSlideMs = 600;
 
+constexpr bool isSliding(MenuMode mode) {
+    return mode == MenuMode::Appearing || mode == MenuMode::Disappearing;
+}
+
 /// How much of `fullShift` applies in this mode, at this progress of the slide.
 constexpr int getMenuShift(MenuMode mode, int progress, int fullShift) {
     switch (mode) {
