@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CFixed.h"
+#include "CRect.h"
 #include "CTextLine.h"
 #include "Card.h"
 #include "phone.h"
