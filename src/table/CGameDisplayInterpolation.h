@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CRect.h"
+#include "WidgetGeometry.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -42,13 +43,6 @@ private:
     uint8_t m_from = UINT8_MAX;
     uint8_t m_to = UINT8_MAX;
 };
-
-/// The value that lies `progress` of the way from one to the other, rounded down.
-constexpr int interpolate(int from, int to, int progress) {
-    constexpr int kProgressBits = 10;
-    static_assert(kProgressEnd == 1 << kProgressBits);
-    return from + ((to - from) * progress >> kProgressBits);
-}
 
 /// Between the two ends, a coordinate that is the same in both rectangles is left as `out` has it.
 void lerpRect(CRect& out, const CRect& from, const CRect& to, int progress);
