@@ -104,7 +104,7 @@ TEST_F(RealArchive, EachOpponentLoadsEverySpriteItShowsAndStaysInItsPlace) {
         }
         // Two pixels of a hat may leave a landscape screen in a laugh, and no prop reaches the board.
         EXPECT_GE(bounds.getRect().y, -136);
-        EXPECT_LE(bounds.getRect().getBottom(), 44);
+        EXPECT_LE(bounds.getRect().getBottom(), 40);
         home.dumpAllArchetypeCharacters();
     }
 }
