@@ -189,7 +189,10 @@ void CGameApp::loadSavedState() {
     m_savedGame->load(getGameStructure().getCareer());
     m_settings->load(*m_resources);
     m_resources->setLocalisationTest(m_settings->getBool(CAppSettingsMgr::kLocalisationTestKey));
+    applyOptions();
+}
 
+void CGameApp::applyOptions() {
     mediaPlayer().setSoundOn(m_options->isSoundOn());
     mediaPlayer().setVibrationOn(m_options->isVibrationOn());
     mediaPlayer().setVolume(m_options->getVolume());

@@ -83,6 +83,8 @@ public:
     /// A screen that handles the volume keys itself switches this off meanwhile.
     void setVolumeKeysEnabled(bool enabled) { m_volumeKeysEnabled = enabled; }
 
+    /// Hands the sound, vibration and volume of the options manager to the media player.
+    void applyOptions();
     /// Plays a sound of the archive, unless sound is off or that one is missing.
     void playSound(ResourceId sound);
     /// Stops every sound and the vibration.

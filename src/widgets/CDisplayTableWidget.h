@@ -41,6 +41,9 @@ protected:
     /// `clip` is the visible part of the cell inside its lines, and (x, y) the corner of the whole.
     virtual void drawCell(const CRect& clip, int x, int y, int row, int column) = 0;
 
+    /// What getColumnWidth answered at the last layout.
+    int getMeasuredWidth(int column) const { return m_columnWidths[static_cast<size_t>(column)]; }
+
     void layout() override;
     void draw() override;
 
