@@ -75,8 +75,8 @@ Result CGameApp::init() {
 
 bool CGameApp::createManagers() {
     return create(m_random) && create(m_keys) && create(m_options) && create(m_blitter) &&
-           create(m_resources, *m_blitter) && create(m_fonts, *m_resources) && create(m_savedGame) &&
-           create(m_settings);
+           create(m_resources, *m_blitter) && m_resources->isReady() && create(m_fonts, *m_resources) &&
+           create(m_savedGame) && create(m_settings);
 }
 
 bool CGameApp::createDisplay() {
@@ -90,7 +90,7 @@ bool CGameApp::createGame() {
            create(m_spriteHome, *m_resources) && create(m_presenter, *m_spriteHome) &&
            create(m_flow, *this) &&
            create(m_widgetBuilder, *ICCore::getInstance(), *m_resources, *m_fonts, m_phone, m_touchRegions) &&
-           create(m_display, *this) && create(m_root, *this);
+           m_widgetBuilder->isReady() && create(m_display, *this) && create(m_root, *this);
 }
 
 /// Whatever holds a resource goes before the resource manager, and that after the sounds have stopped.

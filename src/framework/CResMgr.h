@@ -28,6 +28,9 @@ public:
     CResMgr(const CResMgr&) = delete;
     CResMgr& operator=(const CResMgr&) = delete;
 
+    /// False when memory ran out during construction, and nothing can be loaded.
+    bool isReady() const { return m_cache.getBucketCount() > 0; }
+
     /// An archive without an index opens with empty tables; one with a damaged index does not open.
     bool open(std::u16string_view archivePath);
 

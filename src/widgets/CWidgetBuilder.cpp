@@ -58,17 +58,17 @@ CObjectMgr::Factory factoryOf(CWidgetContext& context) {
 
 /// Stops at the first failure. The create operations of the classes left out then report it.
 template <typename... Classes>
-void CWidgetBuilder::registerClasses() {
-    static_cast<void>(
-        (... && (m_objects.registerClass(Classes::kClassId, factoryOf<Classes>(m_context)) == RESULT_OK)));
+bool CWidgetBuilder::registerClasses() {
+    return (... && (m_objects.registerClass(Classes::kClassId, factoryOf<Classes>(m_context)) == RESULT_OK));
 }
 
 CWidgetBuilder::CWidgetBuilder(ICCore& core, CResMgr& resources, CFontMgr& fonts, const phone& layout,
                                CTouchRegionMgr& touchRegions)
     : m_context(core, resources, fonts, layout, touchRegions) {
-    registerClasses<OptionTexts, CFrameWidget, CImageWidget, CNavigatorWidget, CLabelWidget, CLayoutWidget,
-                    CProgressWidget, CSelectItemWidget, CSelectItemGroupWidget, CSliderWidget, CSoftkeyWidget,
-                    CPageWidget, CSpacerWidget, CTextWidget, CTextEditWidget, CTextBuf>();
+    m_ready = registerClasses<OptionTexts, CFrameWidget, CImageWidget, CNavigatorWidget, CLabelWidget,
+                              CLayoutWidget, CProgressWidget, CSelectItemWidget, CSelectItemGroupWidget,
+                              CSliderWidget, CSoftkeyWidget, CPageWidget, CSpacerWidget, CTextWidget,
+                              CTextEditWidget, CTextBuf>();
 }
 
 template <typename T>

@@ -51,6 +51,9 @@ public:
     CWidgetBuilder(ICCore& core, CResMgr& resources, CFontMgr& fonts, const phone& layout,
                    CTouchRegionMgr& touchRegions);
 
+    /// False when memory ran out during construction, so that some kinds of widget cannot be made.
+    bool isReady() const { return m_ready; }
+
     /// For the widgets that a screen constructs itself.
     CWidgetContext& getContext() { return m_context; }
 
@@ -107,7 +110,7 @@ public:
 
 private:
     template <typename... Classes>
-    void registerClasses();
+    bool registerClasses();
     template <typename T>
     Result createObject(T*& out, OwnerTag owner);
     template <typename Widget>
@@ -125,4 +128,5 @@ private:
 
     CWidgetContext m_context;
     CObjectMgr m_objects;
+    bool m_ready = false;
 };

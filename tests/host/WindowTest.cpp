@@ -85,9 +85,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Probe, AnyProgram, testing::Values(PROBE_PROGRAM));
-#ifdef GAME_PROGRAM
 INSTANTIATE_TEST_SUITE_P(Game, AnyProgram, testing::Values(GAME_PROGRAM));
-#endif
 
 TEST_P(AnyProgram, OpensItsWindowTakesKeysAndClosesWithoutAWord) {
     ASSERT_TRUE(start()) << program->getErrors();
