@@ -10,5 +10,6 @@ pkg_check_modules(Tremor REQUIRED IMPORTED_TARGET vorbisidec)
 # Tests and benchmarks
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(glm REQUIRED)
 find_package(PNG REQUIRED)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)

@@ -8,6 +8,7 @@
 namespace CMathFixed {
 
 inline constexpr CFixed kZero;
+inline constexpr CFixed kHalf = CFixed::fromRaw(CFixed::kRawOne / 2);
 inline constexpr CFixed kOne = CFixed::fromInt(1);
 inline constexpr CFixed kPi = CFixed::fromRaw(3216);
 inline constexpr CFixed kPiSquared = CFixed::fromRaw(10106);
@@ -24,6 +25,10 @@ inline constexpr CFixed kUnitBound = CFixed::fromRaw(1034);
 
 constexpr CFixed mul(CFixed a, CFixed b) {
     return a * b;
+}
+
+constexpr CFixed div(CFixed a, CFixed b) {
+    return a / b;
 }
 
 /// Only five fraction bits of the root are significant.
