@@ -12,6 +12,11 @@ CTouchRegionMgr::~CTouchRegionMgr() {
         removeRegion(*m_regions[0]);
 }
 
+void CTouchRegionMgr::setCurrentNode(const CNode* node) {
+    if (std::exchange(m_currentNode, node) != node && m_stroke == Stroke::Down)
+        m_stroke = Stroke::Interrupted;
+}
+
 std::unique_ptr<CTouchRegion> CTouchRegionMgr::addRegion(TouchType type, KeyCode key, CTouchTarget* widget) {
     constexpr TouchTypeMask kTypesWithWidget = TOUCH_ITEM | TOUCH_WIDGET | TOUCH_DRAG;
     debugAssert(widget || (type & kTypesWithWidget) == 0);
@@ -55,11 +60,15 @@ void CTouchRegionMgr::disableTypes(TouchTypeMask types) {
 }
 
 void CTouchRegionMgr::dispatchStylusEvent(EventId id, uint16_t p1, intptr_t p2) {
+    const bool skipsCallbacks = m_stroke == Stroke::Interrupted;
+    if (id != EVENT_POINTER_MOVE)
+        m_stroke = id == EVENT_POINTER_DOWN ? Stroke::Down : Stroke::None;
+
     // The walk keeps its place by serial number, which no change to the list can invalidate.
     uint64_t visited = 0;
     while (CTouchRegion* region = findNewerThan(visited)) {
         visited = region->m_serial;
-        if (region->isEnabled())
+        if (region->isEnabled() && !(skipsCallbacks && region->getType() == TOUCH_CALLBACK))
             region->handleStylusEvent(id, p1, p2);
     }
 }

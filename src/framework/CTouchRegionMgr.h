@@ -24,7 +24,9 @@ public:
     void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
 
     const CNode* getCurrentNode() const { return m_currentNode; }
-    void setCurrentNode(const CNode* node) { m_currentNode = node; }
+    /// A stylus that is down belongs to the node that it touched: lifting it calls none of the new node's
+    /// callbacks. Otherwise the tap that closes a screen would also act on the one beneath.
+    void setCurrentNode(const CNode* node);
 
     /// A new region of the current node, disabled and with an empty rectangle. It is in the list for as
     /// long as the caller holds it, which must not be longer than `widget` lives. Never null.
@@ -51,6 +53,8 @@ public:
 private:
     friend class CTouchRegion;
 
+    enum class Stroke { None, Down, Interrupted };
+
     CTouchRegion* findNewerThan(uint64_t serial) const;
     void sendKeyDown(KeyCode key, PointerPosition position) const;
     void sendKeyUp(KeyCode key, PointerPosition position) const;
@@ -59,5 +63,6 @@ private:
     CVector<CTouchRegion*> m_regions;
     const CNode* m_currentNode = nullptr;
     uint64_t m_lastSerial = 0;
+    Stroke m_stroke = Stroke::None;
     bool m_touchEnabled = false;
 };

@@ -1,4 +1,5 @@
 #include "CKeyMgr.h"
+#include "CNode.h"
 #include "CTouchRegionMgr.h"
 #include "CTouchTarget.h"
 
@@ -162,6 +163,16 @@ TEST_F(Touch, OnlyPointsInsideAnEnabledRegionCount) {
 
     const auto fresh = regions.addRegion(TOUCH_KEY, KEY_SELECT);
     EXPECT_FALSE(fresh->isEnabled() || fresh->hitTest(0, 0));
+}
+
+TEST_F(Touch, TheTapThatClosesAScreenCallsNothingOnTheOneBeneath) {
+    const CNode beneath;
+    send(EVENT_POINTER_DOWN);
+    regions.setCurrentNode(&beneath);
+    const auto region = add(TOUCH_CALLBACK);
+    EXPECT_THAT(send(EVENT_POINTER_UP), IsEmpty());
+    send(EVENT_POINTER_DOWN);
+    EXPECT_THAT(send(EVENT_POINTER_UP), ElementsAre("callback"));
 }
 
 TEST_F(Touch, ADragScrollsByItsDistanceFromTheStart) {
