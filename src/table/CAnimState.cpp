@@ -53,7 +53,7 @@ void CAnimState::playCurrentAnimation(CGameApp& app) const {
     if (m_animCount == 0)
         return;
     const Animation& animation = m_animations[m_currentAnimation];
-    app.getGameDisplay().getTableHoleCards().setOpponentCardsShown(animation.showCards);
+    setOpponentCardsShown(app, animation.showCards);
     app.getGameDisplay().setOpponentWagerShown(animation.showWager);
     app.getPresenter().setAnimation(animation.index, kSpriteUnturned, false);
 }
@@ -84,8 +84,7 @@ std::optional<int> CAnimState::update(CGameApp& app, int elapsedMs) {
 
     OpponentEvent event = std::exchange(m_pendingEvent, None);
     if (event == None) {
-        const ST_Timeline& timeline = app.getPresenter().getTimeline();
-        if (timeline.getPosition() != timeline.getTotal())
+        if (getRemainingTime(app.getPresenter()) != 0)
             return std::nullopt;
         event = AnimationOver;
     }
@@ -98,4 +97,20 @@ std::optional<int> CAnimState::update(CGameApp& app, int elapsedMs) {
             return transition.getTarget();
     }
     return std::nullopt;
+}
+
+int CAnimState::getRemainingTime(const ST_Presenter& presenter) {
+    return presenter.getTimeline().getTotal() - presenter.getTimeline().getPosition();
+}
+
+int CAnimState::getCurrentFrame(const ST_Presenter& presenter) {
+    return presenter.getTimeline().getCurrentFrame();
+}
+
+int CAnimState::getFrameCount(const ST_Presenter& presenter) {
+    return presenter.getTimeline().getFrameCount();
+}
+
+void CAnimState::setOpponentCardsShown(CGameApp& app, bool shown) {
+    app.getGameDisplay().getTableHoleCards().setOpponentCardsShown(shown);
 }

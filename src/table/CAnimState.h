@@ -31,6 +31,13 @@ public:
     bool isLocked() const { return m_locked; }
     void setLocked(bool locked) { m_locked = locked; }
 
+    // The animation that the figure is playing
+
+    static int getRemainingTime(const ST_Presenter& presenter);
+    static int getCurrentFrame(const ST_Presenter& presenter);
+    static int getFrameCount(const ST_Presenter& presenter);
+    static void setOpponentCardsShown(CGameApp& app, bool shown);
+
 private:
     static constexpr int kMaxAnimations = 10;
     static constexpr int kMaxTimers = 10;

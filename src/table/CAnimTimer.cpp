@@ -37,8 +37,8 @@ void CAnimTimer::armIfStopped(ST_Presenter& presenter, CAnimState& state) {
         return;
     m_armed = true;
     state.setLocked(true);
-    const int frame = timeline.getCurrentFrame();
-    presenter.seekFrame((frame == 0 ? timeline.getFrameCount() : frame) - 1);
+    const int frame = CAnimState::getCurrentFrame(presenter);
+    presenter.seekFrame((frame == 0 ? CAnimState::getFrameCount(presenter) : frame) - 1);
 }
 
 void CAnimTimer::fire(CGameApp& app, CAnimState& state) {

@@ -94,16 +94,14 @@ void CGameDisplayElementTiltMeter::colourBar(int value) const {
 }
 
 void CGameDisplayElementTiltMeter::draw() {
-    if (getState() == MenuMode::Shown)
+    const int value = getShownValue();
+    if (getState() == MenuMode::Shown || isBlinkedOff(value))
         return;
     const CTablePainter& painter = getPainter();
     const CTablePainter::AlphaScope fade(painter, CTablePainter::kOpaque - getAlpha());
     const int x = CUtility::getScreenWidth() - painter.getWidth(IMAGE_TILT_METER);
     painter.drawImage(IMAGE_TILT_METER, x, 0);
 
-    const int value = getShownValue();
-    if (isBlinkedOff(value))
-        return;
     colourBar(value);
     const int barHeight = painter.getHeight(IMAGE_TILT_BAR);
     const int rows = barHeight * value / kFullTilt;
