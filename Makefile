@@ -30,8 +30,10 @@ format: packages
 bench: build
 	build/bin/kelm2-bench $(ARGS)
 
+# The player's saved files lie beside the program, and stay.
 clean:
-	rm -rf build
+	[ ! -d build ] || find build -depth ! -path build/bin/savegame.dat ! -path build/bin/prefs.dat \
+		\( ! -type d -o -empty \) -delete
 
 packages:
 	@scripts/install-packages.sh
