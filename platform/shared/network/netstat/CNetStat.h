@@ -1,0 +1,22 @@
+#pragma once
+
+#include "CNetService.h"
+#include "CNetStatData.h"
+
+/// The statistics service. What its messages and their fields mean is the server's affair, so they go by
+/// their identifiers; docs/network.md has their layouts.
+class CNetStat final : public CNetService<CNetStatData> {
+public:
+    Result request0x70(uint32_t a);
+    Result request0x71(uint32_t a, uint32_t b, std::span<const uint8_t> data, bool flag);
+    /// An empty text and a 0 are left out. The text may take 251 bytes.
+    Result request0x72(std::u16string_view text, uint32_t a);
+    Result request0x73(bool flag);
+    Result request0x74(uint32_t a, std::span<const uint8_t> data);
+    /// Only the low two bits of `b` are sent.
+    Result request0x85(uint32_t a, uint32_t b, uint16_t c, uint16_t d);
+    Result request0x86(uint32_t a, uint32_t b, uint32_t c, bool flag);
+
+private:
+    Result parseFields(CNetStatData& data, CArrayInputStream& stream) const override;
+};
