@@ -67,7 +67,7 @@ bool CHttpTransport::prepare() {
     m_header = {};
     m_chunks.deleteChunks();
     const NetUrl& url = getUrl();
-    m_buffered = formatString(m_buffer, kRequestHeader, url.path.getView(), url.host.getView(), url.port,
+    m_buffered = formatString(m_buffer, kRequestHeader, url.path.c_str(), url.host.c_str(), url.port,
                               getBody().size());
     // A header that was cut short has lost its empty line.
     return getBuffered().ends_with("\r\n\r\n");

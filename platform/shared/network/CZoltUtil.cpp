@@ -111,8 +111,8 @@ Result parseUrl(std::string_view text, NetUrl& url) {
             return NET_ERROR_ARGUMENT;
         url.port = static_cast<uint16_t>(*port);
     }
-    url.host.assign(server.substr(0, colon));
-    url.path.assign(server.size() < text.size() ? text.substr(server.size()) : "/");
+    url.host = server.substr(0, colon);
+    url.path = server.size() < text.size() ? text.substr(server.size()) : "/";
     return NET_OK;
 }
 

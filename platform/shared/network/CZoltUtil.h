@@ -5,7 +5,6 @@
 #include "CNetBlob.h"
 #include "CNetText.h"
 #include "COutputStream.h"
-#include "CStr.h"
 #include "NetResult.h"
 
 #include <array>
@@ -13,14 +12,15 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 struct NetUrl {
     static constexpr uint16_t kDefaultPort = 80;
 
-    CStrChar host;
+    std::string host;
     uint16_t port = kDefaultPort;
-    CStrChar path;
+    std::string path;
 };
 
 /// The request layer's small tools: the message check, URLs, and the pieces that payloads are made of.
