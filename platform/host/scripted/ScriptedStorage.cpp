@@ -101,7 +101,7 @@ void Storage::cyclePower() {
 std::unique_ptr<File> Storage::open(std::string_view name, OpenMode mode) {
     if (isOnDisk(name))
         return posix::openFile(getRealPath(name), mode);
-    if (!takeStep() || (mode == OpenMode::Read && !has(name)))
+    if (!takeStep() || (mode == OpenMode::Read ? !has(name) : isReadOnly))
         return nullptr;
     std::shared_ptr<Contents>& contents = m_files[resolve(name)];
     if (!contents || mode == OpenMode::Truncate)

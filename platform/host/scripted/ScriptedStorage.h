@@ -21,6 +21,8 @@ public:
     using Bytes = std::vector<uint8_t>;
 
     std::u16string programPath = u"/game/kelm2";
+    /// No file in memory can be opened for writing.
+    bool isReadOnly = false;
 
     // The test's own access, which counts no steps and never fails.
     void put(std::string_view name, std::span<const uint8_t> bytes);
