@@ -18,7 +18,6 @@ public:
 
     int32_t getAmount() const { return m_amount == kAtMinimum ? m_minAmount : m_amount; }
     int32_t getMaximum() const { return m_maxAmount; }
-    int32_t getStep() const { return m_step; }
     bool canLower() const { return getAmount() > m_minAmount; }
     bool canRaise() const { return getAmount() < m_maxAmount; }
 

@@ -43,7 +43,8 @@ const CGameDisplayElementActionMenu& TablePlayer::getMenu() const {
 
 bool TablePlayer::isMyTurn() const {
     const CGameScreen* table = m_game.findActive<CGameScreen>();
-    return table && table->getResult() == NODE_RESULT_RUNNING && getMenu().isOpen();
+    const bool isTutorialComing = m_game.getApp().getGameStructure().getTutorialPage() != TutorialPage::None;
+    return table && table->getResult() == NODE_RESULT_RUNNING && !isTutorialComing && getMenu().isOpen();
 }
 
 bool TablePlayer::isAskedToContinue() const {

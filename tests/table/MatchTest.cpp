@@ -259,7 +259,6 @@ TEST_F(Match, LosingPutsTheOpponentOnTilt) {
 TEST_F(Match, AFailedSaveIsReportedAndTheMatchGoesOn) {
     sitDown({.match = {.isCareer = true}});
     waitForTurn();
-    waitFor([&] { return app().getGameStructure().getTutorialPage() == TutorialPage::None; });
     player->play({Action::Fold});
     waitFor([&] { return dealer().getState() == DealerState::AwardPot && app().getFlow().isAtRest(); });
     game().getHandset().storage.failStep(0);
