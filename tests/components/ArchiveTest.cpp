@@ -17,6 +17,9 @@ using testing::ElementsAre;
 
 constexpr uint32_t kId = 5;
 
+static_assert(CBigFileReader::kClassId == 0xAA37812D && CBinRes::kClassId == 0x374FB423);
+static_assert(CAggregateResource::isMemberId(0x21FF0100) && !CAggregateResource::isMemberId(0x43000100));
+
 Bytes copyOf(std::span<const uint8_t> bytes) {
     return {bytes.begin(), bytes.end()};
 }
@@ -74,6 +77,21 @@ TEST_F(Archive, RefusesAFileThatIsCutShortOrClaimsTooMuch) {
     }
 }
 
+TEST_F(Archive, AHeaderAloneIsAnEmptyArchive) {
+    ASSERT_TRUE(open(Bytes(32)));
+    EXPECT_FALSE(CKeysetResource().load(reader, kId));
+}
+
+TEST_F(Archive, RefusesEntriesThatRunBackwards) {
+    const auto oneEntry = [](int start, int end) {
+        ByteWriter file;
+        file.zeros(8).u32(32).u32(1).u32(36).u32(1).zeros(8);
+        return file.u32(kId).u32(0).u32(start).u32(0).u32(end).zeros(4).take();
+    };
+    EXPECT_TRUE(open(oneEntry(52, 56)));
+    EXPECT_FALSE(open(oneEntry(56, 52)));
+}
+
 TEST_F(Archive, RefusesDamagedRecords) {
     const auto compressed = [](int64_t unpackedSize, int64_t packedSize, const Bytes& packed) {
         return ByteWriter().u16(3).u8(0x80).u32(unpackedSize).u32(packedSize).bytes(packed).take();
@@ -114,6 +132,7 @@ TEST_F(Archive, AnAggregateFindsItsMembersInEveryForm) {
         EXPECT_EQ(aggregate.getType(41), members[1].tag);
         EXPECT_EQ(copyOf(aggregate.getData(members[0].id)), members[0].record);
         EXPECT_FALSE(aggregate.contains(42));
+        EXPECT_EQ(aggregate.getSize(42), 0U);
 
         Bytes copy(2);
         EXPECT_FALSE(aggregate.copyData(41, std::span(copy).first(1)));

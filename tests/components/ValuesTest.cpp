@@ -29,6 +29,12 @@ TEST(Strings, ANullTextDiffersFromAnEmptyOne) {
     EXPECT_EQ(CStrChar(text).getText(), nullptr);
     text.assign("");
     EXPECT_STREQ(text.getText(), "");
+
+    CStrChar copy("old");
+    copy = text;
+    text.clear();
+    EXPECT_EQ(text.getText(), nullptr);
+    EXPECT_STREQ(copy.getText(), "");
 }
 
 TEST(Strings, CutAndSearch) {
@@ -67,6 +73,18 @@ TEST(Streams, NumbersComeBackInEitherByteOrder) {
         EXPECT_THAT(numbers, ElementsAre(0x01020304, -1, -2, -3, -4, 5));
         EXPECT_FALSE(in.hasError());
     }
+}
+
+TEST(Streams, TheByteOrderMayChangeMidwayAndAResetForgetsTheBuffer) {
+    Bytes buffer(5);
+    CArrayOutputStream out(buffer);
+    out.writeU16(0x0102);
+    out.setByteOrder(ByteOrder::BigEndian);
+    out.writeU16(0x0304);
+    out.reset();
+    out.writeU8(5);
+    EXPECT_TRUE(out.hasError());
+    EXPECT_THAT(buffer, ElementsAre(2, 1, 3, 4, 0));
 }
 
 TEST(Streams, AFailedReadSpoilsAllLaterOnes) {

@@ -16,6 +16,9 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
+static_assert(CVector<int>::kClassId == 0x36034282 && CHash<int>::kClassId == 0x0017E658);
+static_assert(CPool::kClassId == 0x0016699C);
+
 std::vector<int> contents(const CVector<int>& vector) {
     return {vector.begin(), vector.end()};
 }
@@ -73,6 +76,10 @@ TEST(Vector, RefusesWhatItCannotDoAndStaysWhole) {
     EXPECT_EQ(vector.reserve(-1), RESULT_NEGATIVE_SIZE);
     EXPECT_EQ(vector.resize(1 << 29), RESULT_OUT_OF_MEMORY);
     EXPECT_THAT(contents(vector), ElementsAre(1, 2));
+
+    EXPECT_EQ(vector.set(1, 9), RESULT_OK);
+    EXPECT_EQ(vector.get(1, value), RESULT_OK);
+    EXPECT_EQ(value, 9);
 }
 
 TEST(Vector, SearchesFromEitherEnd) {
@@ -83,6 +90,7 @@ TEST(Vector, SearchesFromEitherEnd) {
     EXPECT_EQ(vector.indexOfFrom(1, 7), 2);
     EXPECT_EQ(vector.lastIndexOfFrom(1, 7), 0);
     EXPECT_EQ(vector.indexOfFrom(4, 9), -1);
+    EXPECT_EQ(vector.lastIndexOfFrom(2, 9), -1);
     vector.removeValue(7);
     EXPECT_THAT(contents(vector), ElementsAre(8, 7, 9));
 }
@@ -157,6 +165,17 @@ TEST(LinkList, SortsAndFinds) {
     EXPECT_EQ(list.getHead(), nullptr);
 }
 
+TEST(LinkList, ANodeMayCarryDataThatIsNotItself) {
+    int value = 7;
+    CLinkListNode<int> node;
+    CLinkList<int> list;
+    list.append(nullptr, &value);
+    list.append(&node, &value);
+    EXPECT_EQ(list.getCount(), 1);
+    EXPECT_EQ(list.find(nullptr, &value), &node);
+    EXPECT_EQ(list.find(nullptr, nullptr), nullptr);
+}
+
 TEST(Hash, HasAPrimeNumberOfBuckets) {
     for (const auto& [hint, prime] :
          std::map<int, int>{{0, 1}, {2, 3}, {9, 11}, {20, 23}, {24, 29}, {100, 101}})
@@ -173,6 +192,8 @@ TEST(Hash, TheLatestEntryHidesEarlierOnes) {
     EXPECT_EQ(*hash.find(7), 70);
     hash.remove(7);
     EXPECT_EQ(*hash.find(7), 7);
+    hash.remove(0);
+    EXPECT_EQ(hash.find(0), nullptr) << "from the far end of its chain";
 
     uint32_t key = 0;
     hash.insertByName("CCrc32", 100, key);
@@ -253,6 +274,10 @@ TEST(Rect, CombinesWithAnother) {
     EXPECT_FALSE(rect.overlaps({0, 20, 9, 9}));
     EXPECT_TRUE(rect.contains(rect));
     EXPECT_FALSE(rect.contains({11, 20, 30, 40}));
+
+    CRect empty(1, 1, 5, 0);
+    empty.unite(rect);
+    EXPECT_EQ(empty, rect);
 
     CRect moved = rect;
     moved.moveInside({0, 0, 36, 30}, 2);

@@ -126,6 +126,9 @@ TEST(Utf8, StopsWhenTheOutputIsFull) {
     Bytes bytes(3);
     EXPECT_EQ(utf8Encode(u"a€b", bytes), 5U);
     EXPECT_THAT(bytes, ElementsAre('a', 0, 0));
+    EXPECT_EQ(utf8Encode(u"b", std::span(bytes).first(2)), 0U);
+    EXPECT_EQ(utf8EncodePrefixed(u"b", std::span(bytes).first(2)), 0U);
+    EXPECT_EQ(utf8Decode(bytes, {}), 0U);
 }
 
 TEST(Utf8, PrefixedFormsPutTheLowByteFirst) {

@@ -20,7 +20,7 @@ double toDouble(CFixed value) {
 }
 
 TEST(Fixed, ProductsRoundDownQuotientsTowardsZeroAndOverflowWraps) {
-    EXPECT_EQ(raw(-1) * raw(1), raw(-1));
+    EXPECT_EQ(CMathFixed::mul(raw(-1), raw(1)), raw(-1));
     EXPECT_EQ(raw(-1) / raw(2048), raw(0));
     EXPECT_EQ(raw(INT32_MAX) + raw(1), raw(INT32_MIN));
     EXPECT_DEATH(raw(1) / raw(0), "ASSERT FAILED");

@@ -111,6 +111,58 @@ TEST(Accelerator, ACopyHasATableOfItsOwn) {
     EXPECT_TRUE(copy.find(CSystem::kNoType, 7, found));
 }
 
+TEST(System, MakesNoElementsUnlessASubclassDoes) {
+    CRegistry registry;
+    registry.execute();
+    EXPECT_FALSE(registry.CSystem::newElement(1, 0) || registry.CSystem::newElement(1, &registry, 0, 0));
+    EXPECT_EQ(registry.getAccelerator(), nullptr);
+}
+
+TEST(Copies, KeepWhatWasSetInTheOriginal) {
+    CClass object;
+    CRegistryElement element;
+    element.setHandle(1);
+    element.setType(2);
+    element.setPriority(3);
+    element.setObject(&object);
+    element.setResolved(true);
+    const CRegistryElement e(element);
+    EXPECT_EQ(std::tuple(e.getHandle(), e.getType(), e.getPriority(), e.getObject(), e.isResolved()),
+              std::tuple(1, 2, 3, &object, true));
+
+    CMessage message(nullptr, 4, 5, {});
+    message.setSender(&object);
+    message.setHandled(true);
+    message.setHandledOnce(true);
+    message.setTriples({{6, 7, 8}});
+    const CMessage m(message);
+    EXPECT_EQ(std::tuple(m.getSender(), m.getEventId(), m.getTarget(), m.getRunsLeft(), m.getTriples()[0][2]),
+              std::tuple(&object, 4, 5, 1, 8));
+    EXPECT_TRUE(m.isHandled() && m.wasHandledOnce() && m.getDeleteWhenFinished());
+
+    CEventListener listener;
+    listener.setOwner(&object);
+    listener.setFlag(true);
+    CEventListener l(listener);
+    EXPECT_TRUE(l.getOwner() == &object && l.getFlag() && !l.handleEvent(message));
+
+    CProfile profile;
+    profile.setLimits({.tag = 1});
+    profile.setPreviousSampleCount(2);
+    profile.setRate(3);
+    profile.setPeriod(4);
+    profile.setReload(5);
+    profile.setRemainingTime(6);
+    profile.setInterval(7);
+    profile.setAccumulatedTime(8);
+    profile.setExecuting(true);
+    const CProfile p(profile);
+    EXPECT_THAT((std::array{p.getLimits().tag, p.getPreviousSampleCount(), p.getRate(), p.getPeriod(),
+                            p.getReload(), p.getRemainingTime(), p.getInterval(), p.getAccumulatedTime()}),
+                ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
+    EXPECT_TRUE(p.isExecuting());
+}
+
 class Counter : public CExecutable {
 public:
     explicit Counter(int& count) : m_count(count) {}
@@ -278,6 +330,7 @@ TEST_F(Profiling, ProfilesFormATreeAndAHistoryUntilTheCleanUp) {
                 ElementsAre(Entry{1, outer}, Entry{2, inner}, Entry{2, inner}));
 
     profiler.cleanUp();
+    EXPECT_EQ(profiler.getCurrentProfile(), nullptr);
     EXPECT_TRUE(profiler.isEmpty() && profiler.getHistory().empty() && table.isEmpty());
 }
 

@@ -139,6 +139,12 @@ TEST_F(Applet, AHandlersEventArrivesInTheSameFrameAndAFramesEventInTheNext) {
     EXPECT_THAT(takeIds(), ElementsAre(EVENT_BACK));
 }
 
+TEST_F(Applet, TheCoreDescribesTheHandset) {
+    const ICCore& core = *ICCore::getInstance();
+    EXPECT_EQ(core.getPlatformValue(), 6);
+    EXPECT_TRUE(core.areSoftKeysShown() && core.allowsSoundWithVibration());
+}
+
 TEST_F(Applet, AFullQueueDropsAndReportsInput) {
     const DebugCapture debug;
     fillQueue();
