@@ -50,7 +50,7 @@ TEST(Viewport, TheFirstWindowIsAWholeMultipleThatFitsTheDesktop) {
 TEST(Viewport, OnlyAWindowWiderThanTallHoldsTheScreenOnItsSide) {
     EXPECT_EQ(Viewport::orient({240, 298}, {501, 500}), (Size{298, 240}));
     EXPECT_EQ(Viewport::orient({240, 298}, {500, 500}), (Size{240, 298}));
-    EXPECT_EQ(Viewport::orient({400, 240}, {500, 500}), (Size{240, 400}));
+    EXPECT_EQ(Viewport::orient({400, 240}, {500, 500}), (Size{240, 320}));
 }
 
 TEST(Viewport, AWindowTooSmallShowsAllOfTheScreen) {

@@ -189,6 +189,8 @@ TEST_F(Probe, TheMouseIsAStylusThatDoesNotHover) {
     run(moveTo(5, 5) + moveTo(21, 41) + "click 4 mousedown 1", "stylus down 10,20\n");
     run(moveTo(479, 639), "stylus move 239,319\n");
     run("mouseup 1", "stylus up 239,319\n");
+    run("mousedown 1 " + moveTo(700, 100), "stylus down 239,319\nstylus move 350,50\n");
+    run("mouseup 1", "stylus up 350,50\n");
     run(moveTo(0, 0) + "click --repeat 2 --delay 20 1",
         "stylus down 0,0\nstylus up 0,0\nstylus down 0,0\nstylus up 0,0\n");
 }
@@ -206,6 +208,12 @@ TEST_F(Probe, AWideWindowTurnsTheHandsetAndKeepsItsPixelsSharp) {
 
     run(moveTo(19, 10) + "click 1 " + moveTo(26, 13) + "click 1", "stylus down 2,1\nstylus up 2,1\n");
     run(resizeTo(300, 400), "screen 240x320\n");
+}
+
+TEST_F(Probe, TheWidestScreenIsCutShortOnlyWhileItStandsUpright) {
+    ASSERT_TRUE(start({"--debug", "--screen", "400x240"}));
+    run(resizeTo(300, 500), "screen 240x320\n");
+    run(resizeTo(500, 300), "screen 400x240\n");
 }
 
 TEST_F(Probe, FullScreenFillsTheDesktop) {
@@ -230,6 +238,32 @@ TEST_F(Probe, WhileInactiveItTakesNoInputButKeepsItsPicture) {
     display.openOtherWindow();
     expectReport("suspend\n");
     program->sendSignal(SIGTERM);
+    expectReport("quit\n");
+}
+
+TEST_F(Probe, HoweverOftenItIsTurnedWhileInactiveItIsToldOnce) {
+    ASSERT_TRUE(start({"--debug"}));
+    display.openOtherWindow();
+    expectReport("suspend\n");
+    for (const host::Size size : {host::Size{640, 480}, {480, 640}, {320, 240}}) {
+        ASSERT_TRUE(display.xdotool(resizeTo(size.width, size.height)));
+        // The old frame is shown anew, as large as fits.
+        const int shownHeight = std::max(size.height / 320 * 320, 240);
+        ASSERT_TRUE(waitForPicture([&](const Picture& shown) {
+            return shown.size == size && shown.at(size.width / 2, (size.height - shownHeight) / 2) == kGreen;
+        }));
+    }
+    display.focus(window);
+    expectReport("screen 320x240\nresume\n");
+}
+
+TEST_F(Probe, OutOfSightItAsksForTheForegroundWithoutWaitingForIt) {
+    ASSERT_TRUE(start({"--debug"}));
+    display.moveToOtherWorkspace(window);
+    expectReport("suspend\n");
+    EXPECT_EQ(launch()->waitForExit(), 0);
+    EXPECT_TRUE(waitUntil([&] { return display.takeActivationRequest(); }));
+    program->sendSignal(SIGINT);
     expectReport("quit\n");
 }
 

@@ -99,6 +99,20 @@ void VirtualDisplay::focus(WindowId window) const {
     XSync(m_connection->display, False);
 }
 
+void VirtualDisplay::moveToOtherWorkspace(WindowId window) const {
+    Display* display = m_connection->display;
+    XSelectInput(display, XDefaultRootWindow(display), SubstructureRedirectMask);
+    XUnmapWindow(display, window);
+    XSync(display, False);
+}
+
+bool VirtualDisplay::takeActivationRequest() const {
+    Display* display = m_connection->display;
+    XEvent event{};
+    return XCheckTypedEvent(display, ClientMessage, &event) != 0 &&
+           event.xclient.message_type == XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+}
+
 VirtualDisplay::WindowId VirtualDisplay::openOtherWindow() const {
     Display* display = m_connection->display;
     const Window window = XCreateSimpleWindow(display, XDefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);

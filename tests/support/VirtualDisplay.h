@@ -44,6 +44,10 @@ public:
     /// Like a click on the window's close button.
     void close(WindowId window) const;
     void focus(WindowId window) const;
+    /// Takes the window out of sight, and from now on grants no window's request to be shown.
+    void moveToOtherWorkspace(WindowId window) const;
+    /// Whether a window has asked for the foreground since then.
+    bool takeActivationRequest() const;
     /// Opens another window on top of all others, and gives it the focus.
     WindowId openOtherWindow() const;
     bool isTopmost(WindowId window) const;

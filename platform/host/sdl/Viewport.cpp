@@ -8,6 +8,7 @@ namespace {
 
 /// Of the desktop's width and height; the rest is for the title bar and the neighbours.
 constexpr double kComfortableShare = 0.92;
+constexpr int32_t kTallestScreen = 320;
 
 double getFit(Size screen, Size room) {
     return std::min(static_cast<double>(room.width) / screen.width,
@@ -33,7 +34,7 @@ Viewport::Viewport(Size screen, Size window) : m_screen(screen) {
 
 Size Viewport::orient(Size screen, Size window) {
     const bool asItIs = (window.width > window.height) == (screen.width > screen.height);
-    return asItIs ? screen : Size{screen.height, screen.width};
+    return asItIs ? screen : Size{screen.height, std::min(screen.width, kTallestScreen)};
 }
 
 Size Viewport::getComfortableWindow(Size screen, Size desktop) {

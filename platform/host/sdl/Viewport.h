@@ -19,7 +19,8 @@ class Viewport {
 public:
     Viewport(Size screen, Size window);
 
-    /// The screen as it is held in such a window: turned on its side when that is wider than tall.
+    /// The screen as it is held in such a window: turned on its side when that is wider than tall. No
+    /// screen is taller than 320 pixels, so the widest one loses its ends when it stands upright.
     static Size orient(Size screen, Size window);
     /// The largest whole multiple of the screen that leaves some of the desktop free.
     static Size getComfortableWindow(Size screen, Size desktop);

@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include "Foreground.h"
 #include "Icon.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ std::unique_ptr<Window> Window::create(const std::string& title, Size screen, bo
 }
 
 Window::Window(WindowPtr window, Size screen, WindowProc procedure)
-    : m_window(std::move(window)), m_procedure(procedure),
+    : m_window(std::move(window)), m_procedure(procedure), m_unturnedScreen(screen),
       m_screen(Viewport::orient(screen, getWindowSize())), m_presenter(*m_window) {}
 
 void Window::postRaise() {
@@ -109,7 +110,7 @@ void Window::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT)
         send(MessageType::Close);
     else if (event.type == kRaiseEvent)
-        raise();
+        bringToForeground(*m_window);
     else if (event.type == SDL_WINDOWEVENT)
         handleWindowEvent(event.window);
     else if (m_keysOpen && !m_suspended)
@@ -119,6 +120,7 @@ void Window::handle(const SDL_Event& event) {
 void Window::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        followWindowSize();
         send(MessageType::Activated);
         send(MessageType::FocusGained);
         break;
@@ -127,7 +129,9 @@ void Window::handleWindowEvent(const SDL_WindowEvent& event) {
         send(MessageType::FocusLost);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        followWindowSize();
+        // Nothing empties the program's queue while it is inactive, so it learns of a turn on its return.
+        if (!m_suspended)
+            followWindowSize();
         send(MessageType::PositionChanged);
         m_presenter.repaint();
         break;
@@ -182,15 +186,9 @@ void Window::handleLoneText(std::string_view typed) {
 }
 
 void Window::followWindowSize() {
-    const Size screen = Viewport::orient(m_screen, getWindowSize());
+    const Size screen = Viewport::orient(m_unturnedScreen, getWindowSize());
     if (std::exchange(m_screen, screen) != screen)
         send(MessageType::ScreenReset);
-}
-
-void Window::raise() {
-    if ((SDL_GetWindowFlags(m_window.get()) & SDL_WINDOW_MINIMIZED) != 0)
-        SDL_RestoreWindow(m_window.get());
-    SDL_RaiseWindow(m_window.get());
 }
 
 Size Window::getWindowSize() const {

@@ -46,7 +46,6 @@ private:
     void handleButton(const SDL_MouseButtonEvent& event);
     void handleLoneText(std::string_view typed);
     void followWindowSize();
-    void raise();
 
     Size getWindowSize() const;
     Viewport getViewport() const { return {m_screen, getWindowSize()}; }
@@ -55,6 +54,7 @@ private:
 
     WindowPtr m_window;
     WindowProc m_procedure;
+    Size m_unturnedScreen;
     Size m_screen;
     Presenter m_presenter;
     Keypad m_keypad;
