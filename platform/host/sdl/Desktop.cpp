@@ -1,6 +1,7 @@
 #include "Desktop.h"
 
 #include "HostDebug.h"
+#include "X11Errors.h"
 
 namespace host::sdl {
 namespace {
@@ -29,6 +30,7 @@ bool Desktop::connect(std::string_view programName) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
+    tolerateLateWakeUps();
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || isUnwantedDriver(SDL_GetCurrentVideoDriver())) {
         writeDebugLine(Severity::Assertion, "There is no display to open a window on.");
         SDL_Quit();
