@@ -182,6 +182,7 @@ TEST_F(Career, NoticesOverTheTableIgnoreTheFirstHalfSecondAndComeOnce) {
         player.step();
     ASSERT_TRUE(m_menus->waitFor<CTutorialScreen>());
     EXPECT_TRUE(m_menus->shows(TEXT_TUTORIAL_ACTION_MENU_BODY));
+    EXPECT_THAT(m_menus->surveyShapes("tutorial-at-table"), testing::IsEmpty());
     m_menus->confirm();
     m_menus->back();
     ASSERT_TRUE(m_menus->isOn<CTutorialScreen>());
@@ -197,6 +198,7 @@ TEST_F(Career, NoticesOverTheTableIgnoreTheFirstHalfSecondAndComeOnce) {
     }
     EXPECT_TRUE(m_menus->isOn<CSignatureNotifyScreen>());
     EXPECT_TRUE(m_menus->shows(TEXT_CHIP_NAME_3));
+    EXPECT_THAT(m_menus->surveyShapes("chip-at-table"), testing::IsEmpty());
     m_game->runFor(500);
     m_menus->confirm();
     EXPECT_TRUE(m_menus->isOn<CGameScreen>());

@@ -18,6 +18,8 @@
 #include "SceneFixture.h"
 #include "ScriptedDebug.h"
 
+#include <random>
+
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -225,6 +227,47 @@ TEST_F(Menus, AnOpponentThatCannotBeLoadedEndsTheProgramInOrder) {
     ASSERT_TRUE(m_menus->waitUntil([&] { return m_game->hasQuit(); }));
     EXPECT_EQ(m_game->close(), 1);
     EXPECT_THAT(output.errors, ElementsAre(HasSubstr("the opponent could not be loaded")));
+}
+
+/// Presses, taps and turns at random, often several times within one frame.
+void fumble(GameDriver& game, std::mt19937& random) {
+    constexpr KeyCode kKeys[] = {KEY_UP,        KEY_DOWN,       KEY_DOWN,     KEY_LEFT,
+                                 KEY_RIGHT,     KEY_SELECT,     KEY_BACK,     KEY_SELECT,
+                                 KEY_SOFT_LEFT, KEY_SOFT_RIGHT, KEY_VOLUME_UP};
+    const host::Size size = game.getHandset().display.mode.size;
+    const auto below = [&](size_t limit) { return static_cast<int>(random() % limit); };
+    for (int count = below(4); count > 0; --count) {
+        if (const int kind = below(100); kind < 65) {
+            const KeyCode key = kKeys[below(std::size(kKeys))];
+            game.keyDown(key);
+            game.keyUp(key);
+        } else if (kind < 98) {
+            const int x = below(size.width);
+            game.stylusDown(x, below(size.height));
+            game.stylusMove(x, below(size.height));
+            game.stylusUp(x, below(size.height));
+        } else if (kind < 99) {
+            game.turn();
+        } else {
+            game.deactivate();
+            game.activate();
+        }
+    }
+    game.runFrame(below(300));
+}
+
+TEST_F(Menus, NoFumblingBreaksTheGameOrTheSavedCareer) {
+    const host::scripted::DebugCapture output;
+    for (uint32_t seed = 0; seed < 6; ++seed) {
+        std::mt19937 random(seed);
+        prepareFinal(static_cast<FinalProgress>(seed % kFinalRoundCount), 11000);
+        ASSERT_TRUE(m_menus->startUp());
+        for (int frame = 0; frame < 300 && !m_game->hasQuit(); ++frame)
+            fumble(*m_game, random);
+        EXPECT_EQ(m_game->close(), 0);
+        EXPECT_TRUE(readSavedCareer().isValid());
+    }
+    EXPECT_THAT(output.assertions, IsEmpty());
 }
 
 /// Walks through every menu in one language, and turns and suspends each screen on the way.

@@ -21,7 +21,7 @@ using enum PlayerType;
 
 class CareerScreens : public ScreenFixture {};
 
-TEST_F(CareerScreens, StatisticsShowEachCounterOnItsOwnRow) {
+TEST_F(CareerScreens, StatisticsShowEachCounterOnItsOwnRowAndScrollToTheLast) {
     career() = {};
     show(make<CStatsScreen>(ScreenFrame::page()));
     EXPECT_THAT(m_menus.getRows(), IsSupersetOf({"Winning hand: 0%", "Showdowns won: 0%"}));
@@ -46,6 +46,12 @@ TEST_F(CareerScreens, StatisticsShowEachCounterOnItsOwnRow) {
                             "Champion: 4", "Runner-up: 5", "Out in the semi-final: 6", "Cups played: 15",
                             "Winning hand: 50%", "Showdowns won: 66%", "Best bankroll: $7",
                             "Times gone bust: 8"));
+
+    CTextWidget& lastRow = *m_menus.findAll<CTextWidget>().back();
+    EXPECT_FALSE(lastRow.isVisible());
+    m_game.pressKey(KEY_DOWN);
+    EXPECT_TRUE(lastRow.isVisible());
+    EXPECT_EQ(lastRow.getRect().height, lastRow.getPreferredHeight());
 }
 
 TEST_F(CareerScreens, TheBracketsSelectionKeepsToTheRoundsReached) {
