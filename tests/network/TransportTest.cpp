@@ -143,6 +143,54 @@ TEST(HttpTransportTest, LogsTheConversation) {
     EXPECT_EQ(log.lines, expected);
 }
 
+TEST(HttpTransportTest, LogsWhyAnAnswerIsRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"SMTP\r\n", "Parse HTTP header - couldn't find HTTP response code"},
+        {"SMTP\r\n", "Receive response header - corrupt data"},
+        {std::string(600, 'x'), "Receive response header - corrupt data or insufficient buffer"},
+        {kChunked + "258\r\n" + noise(600), "Receive chunked response - corrupt data or insufficient buffer"},
+        {kChunked + "\r\n", "Parse chunked response - premature end of data!"},
+        {"HTTP/1.1 404 No\r\n\r\n", "Receive response - request failed, ignoring response data"},
+        {"HTTP/1.1 404 No\r\n\r\n", "error (0x0004, 0x0000) occured in state (0x0006)"},
+    };
+    for (const auto& [answer, line] : cases) {
+        Peer peer;
+        peer.pieces = {answer};
+        host::scripted::DebugCapture log;
+        CHttpTransport transport;
+        start(transport);
+        runToEnd(transport);
+        EXPECT_THAT(log.lines, Contains("HTTPT: " + line));
+    }
+}
+
+TEST(HttpTransportTest, HasReceivedAllWhileItAwaitsTheTrailer) {
+    Peer peer;
+    peer.pieces = {kChunked + "5\r\nhello\r\n0\r\n", "", "\r\n"};
+    CHttpTransport transport;
+    start(transport);
+    int32_t percent = 0;
+    while (transport.isBusy() && (transport.getProgress(&percent) != NET_PHASE_RECEIVING || percent == 0))
+        transport.update(0);
+    EXPECT_EQ(percent, 100);
+    EXPECT_EQ(transport.getProgress(), NET_PHASE_RECEIVING);
+    EXPECT_EQ(runToEnd(transport), NET_OK);
+    EXPECT_EQ(textOf(transport.getResponse()), "hello");
+}
+
+TEST(SwpTransportTest, LogsTheConversation) {
+    Peer peer;
+    peer.pieces = {responseFrame('W', "pong")};
+    CSwpTransport transport;
+    host::scripted::DebugCapture log;
+    start(transport);
+    runToEnd(transport);
+    std::erase_if(log.lines, [](const std::string& line) { return line.starts_with("SOCKET: "); });
+    EXPECT_THAT(log.lines,
+                ElementsAre("SWPT: Successfully initiated request", "SWPT: Received header",
+                            "SWPT: Receive response - complete", "SWPT: complete (0x0000, 0x0000)"));
+}
+
 TEST(HttpTransportTest, RefusesAUrlThatWouldSpoilTheHeader) {
     Peer peer;
     CHttpTransport transport;
