@@ -48,9 +48,12 @@ TEST(Plane, NormalizesAndNamesItsDominantAxis) {
     EXPECT_EQ(none.normal, kOrigin);
     EXPECT_EQ(CPlane::classifyDistance(none.signedDistance(at(5, 0, 0))), On);
 
-    EXPECT_EQ(CPlane(at(1, -1, 1), {}).getDominantAxis(), DominantAxis::Z);
-    EXPECT_EQ(CPlane(at(-1, 1, 0), {}).getDominantAxis(), DominantAxis::X);
-    EXPECT_EQ(CPlane(at(0, -1, 0), {}).getDominantAxis(), DominantAxis::Y);
+    const std::pair<CVector3d, DominantAxis> cases[] = {
+        {at(0, 0, 1), DominantAxis::Z},  {at(1, -1, 1), DominantAxis::Z}, {at(1, 0, 0), DominantAxis::X},
+        {at(-1, 1, 0), DominantAxis::X}, {at(0, 1, 0), DominantAxis::Y},  {at(0, -1, 0), DominantAxis::Y},
+    };
+    for (const auto& [normal, axis] : cases)
+        EXPECT_EQ(CPlane(normal, {}).getDominantAxis(), axis) << normal;
 }
 
 TEST(Plane, MeetsWhatIsNotParallelToIt) {
@@ -79,6 +82,7 @@ TEST(Frustum, ItsPlanesFaceInwardsAndCopiesAreIndependent) {
     original = CFrustum();
     ASSERT_TRUE(copy.isValid());
     EXPECT_EQ(copy.getPlane(0).normal, CVector3d(raw(728), raw(0), raw(728)));
+    EXPECT_EQ(copy.getPlane(0).d, fx(0));
     EXPECT_EQ(copy.getPlane(CFrustum::kNearPlane).normal, at(0, 0, 1));
     EXPECT_EQ(copy.getPlane(CFrustum::kNearPlane).d, fx(1));
     EXPECT_EQ(copy.getPlane(CFrustum::kFarPlane).normal, at(0, 0, -1));
@@ -177,6 +181,8 @@ TEST(Segment, ClosestPointsCoverEndsPointsAndParallels) {
 TEST(Segment, LinesCrossUnlessParallelOrSkew) {
     CFixed s;
     CFixed t;
+    EXPECT_TRUE(intersectLines(kWall, {at(2, -1), at(2, 1)}, s, t));
+    EXPECT_EQ(std::pair(s, t), std::pair(fx(0.5), fx(0.5)));
     EXPECT_TRUE(intersectLines(kWall, {at(2, -1), at(2, 3)}, s, t));
     EXPECT_FALSE(intersectLines(kWall, {at(0, 1), at(2, 1)}, s, t));
     EXPECT_EQ(std::pair(s, t), std::pair(fx(0.5), fx(0.25)));
@@ -194,12 +200,14 @@ TEST(Segment, LinesCrossUnlessParallelOrSkew) {
 TEST(Segment, BoxesAreHalfOpen) {
     const CVector2d min = at(0, 0);
     const CVector2d max = at(4, 2);
-    EXPECT_TRUE(isPointInBox(at(0, 0), min, max));
-    EXPECT_FALSE(isPointInBox(at(4, 1), min, max));
-    EXPECT_FALSE(isPointInBox(at(1, 2), min, max));
+    for (const CVector2d& inside : {at(0, 0), at(3, 1)})
+        EXPECT_TRUE(isPointInBox(inside, min, max)) << inside;
+    for (const CVector2d& outside : {at(4, 1), at(1, 2), at(1, 3)})
+        EXPECT_FALSE(isPointInBox(outside, min, max)) << outside;
     const std::pair<CLineSegment2d, bool> cases[] = {
         {{at(3, 1), at(3.5, 1.5)}, true}, {{at(-1, 1), at(5, 1)}, true},  {{at(2, -1), at(5, 1)}, true},
         {{at(-1, 1), at(2, 3)}, true},    {{at(-1, 3), at(5, 3)}, false}, {{at(4, -1), at(6, 1)}, false},
+        {{at(1, -1), at(1, 3)}, true},
     };
     for (const auto& [segment, expected] : cases)
         EXPECT_EQ(segmentIntersectsBox(segment.start, segment.end, min, max), expected) << segment.start;
@@ -243,6 +251,8 @@ TEST(Circle, HitsOnlyWhatItTouchesAndNeverTooLate) {
         {"through from afar", at(2, 14), at(2, -2), fx(0.875)},
         {"well past the end", at(10, 10), at(10, -10), kMiss},
         {"grazing the end", at(4.875, 0.75), at(4.875, -0.75), raw(126)},
+        {"past the end from afar", at(4.5, 14), at(4.5, -2), fx(0.875)},
+        {"along it from beyond the end", at(12, 0.5), at(2, 0.5), raw(1004)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -287,6 +297,9 @@ TEST(Circle, IsPushedToTheFreeSideOfAPolygon) {
         EXPECT_TRUE(CCircle::pushOutOfPolygon(c.from, fx(1), c.polygon, centre)) << c.from;
         EXPECT_EQ(centre, c.to);
     }
+    // It overshoots by the rounding of the distance, 0.3 to 0.28125, and then leaves well alone.
+    EXPECT_TRUE(CCircle::pushOutOfPolygon(at(2, 0.3), fx(1), kRoom, centre));
+    EXPECT_EQ(centre, CVector2d(fx(2), raw(1091)));
     EXPECT_FALSE(CCircle::pushOutOfPolygon(at(2, 2), fx(3), kRoom, centre));
 }
 
@@ -316,6 +329,10 @@ TEST(Circle, SweepsAgainstAThickSegmentAlikeInThePlaneAndInSpace) {
                                                  fx(0.75), lift(at(0, 0)), lift(c.motion), t),
                   t, c.expected, 0.015);
     }
+    CFixed t = fx(9);
+    EXPECT_FALSE(
+        CCircle::sweepAgainstSegment(kWall.start, kWall.end, {}, at(-5, 3), fx(1), at(0, 0), at(1, 0.25), t));
+    EXPECT_EQ(t, fx(0));
 }
 
 TEST(Triangle, HasAnAreaAndAShape) {
@@ -330,25 +347,24 @@ TEST(Triangle, HasAnAreaAndAShape) {
 }
 
 TEST(Triangle, ContainsItsOutlineButNotTheLinesThroughIt) {
-    const CTriangle2d clockwise(at(0, 0), at(0, 4), at(4, 0));
-    const CTriangle2d collapsed(at(0, 0), at(2, 2), at(1, 1));
-    const struct {
-        const CTriangle2d& triangle;
-        CVector2d point;
-        Placement expected;
-    } cases[] = {
-        {kFlatTriangle, at(1, 1), Inside},   {kFlatTriangle, at(0, 0), Inside},
-        {kFlatTriangle, at(2, 2), Inside},   {kFlatTriangle, at(3, 3), Outside},
-        {kFlatTriangle, at(-1, 1), Outside}, {kFlatTriangle, at(6, -2), Outside},
-        {clockwise, at(1, 1), Inside},       {clockwise, at(-2, 6), Outside},
-        {collapsed, at(1.5, 1.5), Inside},   {collapsed, at(3, 3), Outside},
+    const auto expectPlacement = [](const CTriangle2d& triangle, const CVector2d& point, Placement expected) {
+        EXPECT_EQ(triangle.containsPoint(point), expected) << point;
+        for (const CFixed slope : {fx(0), fx(1)}) {
+            const auto lift = [slope](const CVector2d& p) { return CVector3d(p.x, p.y, p.x * slope); };
+            const CTriangle3d lifted(lift(triangle.a), lift(triangle.b), lift(triangle.c));
+            EXPECT_EQ(lifted.containsPoint(lift(point)), expected) << point;
+        }
     };
-    const auto lift = [](const CVector2d& p) { return CVector3d(p.x, p.y, p.x); };
-    for (const auto& c : cases) {
-        EXPECT_EQ(c.triangle.containsPoint(c.point), c.expected) << c.point;
-        const CTriangle3d lifted(lift(c.triangle.a), lift(c.triangle.b), lift(c.triangle.c));
-        EXPECT_EQ(lifted.containsPoint(lift(c.point)), c.expected) << c.point;
+    for (const CTriangle2d& triangle : {kFlatTriangle, CTriangle2d(at(0, 0), at(0, 4), at(4, 0))}) {
+        for (const CVector2d& point : {at(1, 1), at(0, 0), at(2, 2)})
+            expectPlacement(triangle, point, Inside);
+        for (const CVector2d& point : {at(3, 3), at(-1, 1), at(6, -2), at(-2, 6)})
+            expectPlacement(triangle, point, Outside);
     }
+    expectPlacement({at(6, 1), at(0, 0), at(2, 0)}, at(3, 0), Outside);
+    const CTriangle2d collapsed(at(0, 0), at(2, 2), at(1, 1));
+    expectPlacement(collapsed, at(1.5, 1.5), Inside);
+    expectPlacement(collapsed, at(3, 3), Outside);
 }
 
 TEST(Triangle, MeetsSegmentsLinesAndTrianglesInThePlane) {
@@ -367,6 +383,32 @@ TEST(Triangle, MeetsSegmentsLinesAndTrianglesInThePlane) {
     EXPECT_TRUE(within.overlapsTriangle(kFlatTriangle));
     EXPECT_TRUE(kFlatTriangle.overlapsTriangle({at(3, 3), at(-1, 3), at(3, -1)}));
     EXPECT_FALSE(kFlatTriangle.overlapsTriangle({at(6, -2), at(7, 0), at(8, -2)}));
+}
+
+TEST(Triangle, WeightsComeFromAReciprocalWhileThatIsFineEnough) {
+    const struct {
+        CTriangle2d triangle;
+        CVector2d point;
+        int32_t u, v, w;
+    } cases[] = {
+        {kFlatTriangle, at(1, 1), 512, 256, 256},
+        {kFlatTriangle, at(4, 0), 0, 1024, 0},
+        {{at(0, 0), at(3, 0), at(0, 4)}, at(1, 1), 436, 336, 252}, // 1/144 is 7/1024
+        {{at(0, 0), at(5, 0), at(0, 4)}, at(1, 1), 564, 204, 256}, // 1/400 is not 2/1024
+    };
+    for (const auto& c : cases) {
+        const CVector3d expected(raw(c.u), raw(c.v), raw(c.w));
+        CVector3d found = kOrigin;
+        c.triangle.getBarycentric(c.point, found.x, found.y, found.z);
+        EXPECT_EQ(found, expected);
+
+        const auto lift = [](const CVector2d& p) { return CVector3d(p.x, p.y, fx(0)); };
+        const CTriangle3d lifted(lift(c.triangle.a), lift(c.triangle.b), lift(c.triangle.c));
+        lifted.getBarycentric(lift(c.point), found.x, found.y, found.z);
+        EXPECT_EQ(found, expected);
+        lifted.getClosestPoint(lift(c.point) + at(0, 0, 2), found);
+        EXPECT_EQ(found, lifted.b * expected.y + lifted.c * expected.z);
+    }
 }
 
 TEST(Triangle, WeightsAndClosestPointsHoldForLargeTrianglesToo) {
@@ -430,11 +472,24 @@ TEST(Triangle, OneWithoutAreaActsAsItsOutline) {
     EXPECT_EQ(closest, at(1, 1, 1));
     CTriangle3d(at(2, 2, -0.02), at(2, 2, 0), at(0, 0.04, -0.02)).getClosestPoint(at(-0.02, 0, 0), closest);
     EXPECT_TRUE(isNear(closest, kOrigin, 0.05));
+    CFixed t;
+    const CTriangle3d sliver(kOrigin, {raw(200), raw(2700), raw(0)}, {raw(100), raw(1352), raw(0)});
+    EXPECT_FALSE(sliver.intersectSegment(sliver.b * fx(2) + at(0, 0, 1), sliver.b * fx(2) - at(0, 0, 1), t));
     EXPECT_TRUE(needle.intersectsTriangle(kTriangle));
     EXPECT_TRUE(kTriangle.intersectsTriangle(needle));
     EXPECT_FALSE(needle.intersectsTriangle({at(5, 0, 0), at(9, 0, 0), at(5, 4, 0)}));
     EXPECT_TRUE(needle.classifyPlane({at(0, 0, 1), fx(1)}));
     EXPECT_FALSE(needle.classifyPlane({at(0, 0, 1), fx(3)}));
+}
+
+TEST(Triangle, OneTooSmallForAPlaneIsStillHit) {
+    const CTriangle3d speck(at(1, 1, 0), at(1.125, 1, 0), at(1, 1.125, 0));
+    CFixed t;
+    expectHit(speck.intersectSegment(at(1.03125, 1.03125, 1), at(1.03125, 1.03125, -3), t), t, fx(0.25));
+    EXPECT_FALSE(speck.intersectSegment(at(1.25, 1, 1), at(1.25, 1, -3), t));
+    EXPECT_TRUE(kTriangle.intersectsTriangle(speck));
+    EXPECT_TRUE(speck.intersectsTriangle(speck));
+    EXPECT_FALSE(speck.intersectsTriangle({at(0, 0, 0.25), at(4, 0, 0.25), at(0, 4, 0.25)}));
 }
 
 TEST(Triangle, AMovingSegmentStopsAtItsFirstContact) {
@@ -500,6 +555,8 @@ TEST_F(Mesh, SweepsTestOneMomentOrFindTheEarliest) {
         {"right through", ball(1, 1, 5), at(0, 0, -8), 1, kMiss, -1, fx(0.25), 2},
         {"falling short", ball(1, 1, 5), at(0, 0, -1), 1, kMiss, -1, kMiss, -1},
         {"away from the first vertex", ball(3, 3, 1.5), at(0.5, 0.5, -1), 1, fx(1), 1, fx(0.5), 1},
+        {"away from it and through", ball(2.5, 3, 0.5, 0.125), at(1, 0, -1), 1, kMiss, -1, fx(0.375), 1},
+        {"away from it, touching", ball(3, 3, 0.5), at(4, 0, 0), 1, fx(0), 1, fx(0), 1},
         {"away from it all", ball(1, 1, 2.5), at(0, 0, 4), 1, fx(0), 2, fx(0), 2},
         {"a negative time", ball(1, 1, 2.5), at(0, 0, -4), -1, fx(0), 2, fx(0), 2},
         {"a long time", ball(3.5, 3.5, 4.5), at(0, 0, -0.03125), 128, fx(128), 1, fx(112), 1},
@@ -515,6 +572,11 @@ TEST_F(Mesh, SweepsTestOneMomentOrFindTheEarliest) {
         expectHit(m_mesh.sweepSphereBetween(c.sphere, -c.motion, kOrigin, t, m_index), t, c.earliest,
                   0.005 * std::abs(c.time));
         EXPECT_EQ(m_index, c.earliestIndex);
+    }
+    for (const auto sweep : {&CTriangleMesh::sweepSphere, &CTriangleMesh::sweepSphereBetween}) {
+        CFixed t = fx(1);
+        EXPECT_FALSE((m_mesh.*sweep)(ball(1, 1, 5), kOrigin, at(0, 0, 1), t, m_index));
+        EXPECT_EQ(t, fx(0));
     }
 }
 

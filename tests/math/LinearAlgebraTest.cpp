@@ -56,6 +56,9 @@ TEST(Vector, ArithmeticWorksOnEveryComponent) {
     EXPECT_EQ(v, CVector4d(fx(2), fx(5), fx(8), fx(11)));
     EXPECT_EQ(v -= CVector4dh(at(1, 2, 3), false), CVector4d(fx(1), fx(3), fx(5), fx(10)));
     EXPECT_EQ(CVector4dh(fx(1), fx(2), fx(3), true), CVector4d(fx(1), fx(2), fx(3), fx(0)));
+    const CVector3d point = at(1, 2, 3);
+    const CVector4dh homogeneous(&point, false);
+    EXPECT_EQ(CVector4d(&homogeneous), CVector4dh(CVector3d(&point), false));
 
     EXPECT_EQ(fx(2) * at(1, 2) + at(8, 4) / fx(4) - at(0, 1), at(4, 4));
     EXPECT_EQ(at(1, 2).set(fx(3), fx(4)).lerp(at(7, 0), fx(0.25)), at(4, 3));
@@ -75,7 +78,8 @@ TEST(Vector, EachProductIsTruncatedByItself) {
 TEST(Vector, NormalizesByItsRoundedLengthUnlessThatIsZero) {
     EXPECT_EQ(at(3, 4).normalize(), CVector2d(raw(614), raw(819)));
     EXPECT_EQ(at(1.2, 0).normalize(), CVector2d(raw(1034), raw(0)));
-    EXPECT_EQ(at(0, 0, 0).normalize(), at(0, 0, 0));
+    EXPECT_EQ(at(0, 0).normalize(), at(0, 0));
+    EXPECT_EQ(CQuaternion(fx(4), at(0, 3, 0)).normalize(), CQuaternion(raw(0), raw(614), raw(0), raw(819)));
 }
 
 TEST(Vector, TurnsCounterClockwiseInThePlaneButClockwiseInSpace) {
@@ -95,7 +99,7 @@ TEST(Vector, AnglesAreDefinedForEveryVector) {
         {at(1, 0), at(0, -1), 270, -90, 90},   {at(0, -1), at(1, 0), 0, 90, 90},
         {at(2, 0), at(-3, 0), 180, -180, 180}, {at(-1, 0), at(1, 0), 0, 180, 180},
         {at(1.2, 0), at(1.2, 0), 0, 0, 0},     {at(1, 0), at(1, -0.001), 0, 0, 0},
-        {at(0, 0), at(0, 1), 90, 0, 0},
+        {at(0, 0), at(0, 1), 90, 0, 0},        {at(1, 0), at(-1, 0), 180, -180, 180},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " to " << c.to);
@@ -159,12 +163,14 @@ TEST(Matrix, ElementwiseOperationsTouchOnlyTheirOwnElements) {
 }
 
 TEST(Matrix, RotationsAreRightHanded) {
+    EXPECT_EQ(rawsOf(identity<CMatrix2d>().rotate(fx(90))), (Raws{0, 1024, -1024, 0}));
     const CMatrix2d by30 = identity<CMatrix2d>().rotate(fx(30));
     EXPECT_EQ(rawsOf(by30), (Raws{886, 512, -512, 886}));
     EXPECT_EQ(at(1, 0).multiplyByMatrix2d(by30), CVector2d(raw(886), raw(512)));
 
     const Raws yToZ{1024, 0, 0, 0, 0, 1024, 0, -1024, 0};
     EXPECT_EQ(rawsOf(identity<CMatrix3d>().rotateX(fx(90))), yToZ);
+    EXPECT_EQ(at(1, 2, 3).multiplyByMatrix3d(identity<CMatrix3d>().rotateX(fx(90))), at(1, -3, 2));
     EXPECT_EQ(rawsOf(identity<CMatrix3d>().setBasisAlongZ(fx(0), fx(1), fx(0))), yToZ);
     EXPECT_EQ(rawsOf(identity<CMatrix3d>().setBasisAlongY(fx(1), fx(0), fx(0))),
               (Raws{0, 1024, 0, -1024, 0, 0, 0, 0, 1024}));
@@ -208,6 +214,8 @@ TYPED_TEST(EveryMatrix, MayBeItsOwnFactor) {
     const auto original = counting<TypeParam>(-900, 170, 7);
     const TypeParam square = identity<TypeParam>().countOperation().setProduct(original, original);
     EXPECT_EQ(square.getRepairSchedule(), (RepairSchedule{true, 0, 7}));
+    const auto unit = identity<TypeParam>();
+    EXPECT_EQ(rawsOf(TypeParam(square).setProduct(unit, unit).multiply(unit)), rawsOf(unit));
     TypeParam matrix = original;
     EXPECT_EQ(rawsOf(matrix.setProduct(matrix, matrix)), rawsOf(square));
 }
@@ -215,6 +223,10 @@ TYPED_TEST(EveryMatrix, MayBeItsOwnFactor) {
 TEST(Matrix, TheRepairScheduleFollowsTheOperations) {
     EXPECT_EQ(identity<CMatrix2d>(65536).getRepairSchedule(), RepairSchedule{});
     EXPECT_EQ(CMatrix2d(identity<CMatrix2d>(), 65535).getThreshold(), -1);
+
+    auto turned = identity<CMatrix3d>(3);
+    for (const int counter : {1, 2, 0})
+        EXPECT_EQ(turned.rotateZ(fx(10)).getRepairSchedule().counter, counter);
 
     CMatrix2d scaled = identity<CMatrix2d>(2).rotate(fx(0)).scaleByVector(at(2, 3));
     EXPECT_EQ(scaled.getRepairSchedule(), (RepairSchedule{false, 1, 2}));
@@ -231,13 +243,23 @@ TEST(Matrix, TheRepairScheduleFollowsTheOperations) {
               (RepairSchedule{true, 1, 5}));
 }
 
+TEST(Quaternion, TheIdentityChangesNothingAndTheConjugateUndoes) {
+    const CQuaternion q(fx(0.1), fx(-0.7), fx(0.5), fx(0.5));
+    EXPECT_EQ(CQuaternion(kNoTurn).multiply(q), q);
+    EXPECT_TRUE(isNear(CQuaternion(q).multiply({-q.x, -q.y, -q.z, q.w}), kNoTurn, 0.004));
+}
+
 TEST(Quaternion, ConvertsToAMatrixAnAxisAndThreeAngles) {
     auto matrix = identity<CMatrix3d>(9);
-    EXPECT_TRUE(isNear(at(1, 0, 0).multiplyByMatrix3d(turnAboutZ(90).toMatrix(matrix)), at(0, -1, 0), 0.002));
+    EXPECT_EQ(rawsOf(turnAboutZ(90).toMatrix(matrix)), (Raws{2, -1022, 0, 1022, 2, 0, 0, 0, 1024}));
+    EXPECT_EQ(rawsOf(kNoTurn.toMatrix(matrix)), rawsOf(identity<CMatrix3d>()));
     EXPECT_EQ(matrix.getRepairSchedule(), RepairSchedule{});
 
     CVector3d v = at(9, 9, 9);
     CFixed angle = fx(9);
+    turnAboutZ(90).toAxisAngle(v, angle);
+    EXPECT_TRUE(isNear(v, at(0, 0, 1), 0.01));
+    EXPECT_NEAR(real(angle), 90, 0.5);
     kNoTurn.toAxisAngle(v, angle);
     EXPECT_EQ(v, at(0, 0, 0));
     EXPECT_EQ(angle, fx(0));
@@ -256,7 +278,9 @@ TEST(Quaternion, ExpUndoesLog) {
     EXPECT_EQ(q, kNoTurn);
     turnAboutZ(90).log(q);
     EXPECT_TRUE(isNear(q, CQuaternion(fx(0), at(0, 0, 45)), 0.3));
-    for (const double degrees : {90, 200, 340}) {
+    CQuaternion::exp(at(0, 0, 45), q);
+    EXPECT_EQ(q, CQuaternion(raw(0), raw(0), raw(720), raw(721)));
+    for (const double degrees : {200, 340}) {
         CQuaternion::exp(at(0, 0, degrees / 2), q);
         EXPECT_TRUE(isNear(q, turnAboutZ(degrees), 0.01));
     }
@@ -265,13 +289,16 @@ TEST(Quaternion, ExpUndoesLog) {
 TEST(Quaternion, BlendsAlongTheShorterArcUnlessToldNotTo) {
     CQuaternion q = kNoTurn;
     EXPECT_TRUE(isNear(q.slerp(q, turnAboutZ(90), fx(0.5)), turnAboutZ(45), 0.01));
+    for (const double t : {0.0, 0.5, 1.0}) {
+        EXPECT_TRUE(isNear(q.slerp(kNoTurn, turnAboutZ(90), fx(t)), turnAboutZ(90 * t), 0.01));
+        EXPECT_EQ(q.slerp(kNoTurn, -kNoTurn, fx(t)), kNoTurn);
+    }
     EXPECT_TRUE(isNear(q.slerp(kNoTurn, turnAboutZ(270), fx(0.5)), turnAboutZ(-45), 0.01));
     EXPECT_TRUE(isNear(q.slerpNoFlip(kNoTurn, turnAboutZ(270), fx(0.5)), turnAboutZ(135), 0.01));
 
     const CQuaternion nearby = CQuaternion(&kNoTurn).nlerp(kNoTurn, turnAboutZ(20), fx(0.5));
     EXPECT_NEAR(nearby.w.getRaw(), 1047, 2);
     EXPECT_EQ(q.slerp(kNoTurn, turnAboutZ(20), fx(0.5)), nearby);
-    EXPECT_EQ(q.slerp(kNoTurn, -kNoTurn, fx(0.5)), kNoTurn);
     EXPECT_EQ(q.slerpNoFlip(kNoTurn, -kNoTurn, fx(0.5)), kNoTurn);
 
     // Its w is above what the arccosine accepts.

@@ -18,8 +18,8 @@ constexpr int kMostEdgesHit = 2;
 constexpr int kMostPushes = 20;
 constexpr CFixed kMotionsAhead = CFixed::fromInt(10);
 
-/// A push no longer than this might round to nothing, and be asked for again and again.
-constexpr CFixed kNegligiblePush = CFixed::fromRaw(2);
+/// A push can fall this much short by rounding, and must not be asked for again and again.
+constexpr CFixed kPushRounding = CFixed::fromRaw(16);
 
 CFixed squaredDistance(const CVector2d& point, const CLineSegment2d& segment, CFixed& t) {
     CVector2d offset = CVector2d::zero();
@@ -27,16 +27,20 @@ CFixed squaredDistance(const CVector2d& point, const CLineSegment2d& segment, CF
     return offset.lengthSquared();
 }
 
-/// The first time at which the centre crosses the segment, or is nearest to an end that the circle touches.
-std::optional<CFixed> findPassingTime(const CLineSegment2d& path, CFixed squaredRadius,
-                                      const CLineSegment2d& segment) {
-    std::optional<CFixed> earliest;
+std::optional<CFixed> findCrossingTime(const CLineSegment2d& path, const CLineSegment2d& segment) {
     CFixed t;
     CFixed alongSegment;
     if (intersectLines(path, segment, t, alongSegment) && isWithinSegment(t) && isWithinSegment(alongSegment))
-        earliest = t;
+        return t;
+    return std::nullopt;
+}
+
+/// The first time at which the centre is nearest to an end of the segment that the circle touches.
+std::optional<CFixed> findGrazingTime(const CLineSegment2d& path, CFixed squaredRadius,
+                                      const CLineSegment2d& segment) {
+    std::optional<CFixed> earliest;
     for (const CVector2d& end : {segment.start, segment.end}) {
-        if (squaredDistance(end, path, t) <= squaredRadius)
+        if (CFixed t; squaredDistance(end, path, t) <= squaredRadius)
             earliest = std::min(t, earliest.value_or(kOne));
     }
     return earliest;
@@ -49,66 +53,69 @@ bool isClockwise(std::span<const CVector2d> polygon) {
     return doubleArea < kZero;
 }
 
-/// No single edge can tell: a free point lies to the left of the far side of an obstacle.
+/// No single edge can tell: a free point lies to the left of the far side of an obstacle. The outline
+/// counts as free.
 bool isOnFreeSide(const CVector2d& point, std::span<const CVector2d> polygon) {
+    for (int i = 0; i < std::ssize(polygon); ++i) {
+        if (CFixed t; squaredDistance(point, {polygon, i}, t) == kZero)
+            return true;
+    }
     return (point.getWindingNumber(polygon) != 0) == isClockwise(polygon);
 }
 
+/// An edge that the circle overlaps, or is on the wrong side of.
+struct Obstruction {
+    CLineSegment2d edge;
+    CVector2d closest;
+    CFixed distance;
+    bool isCentreBehind;
+};
+
 /// Edges without length are passed over, since they have no sides.
-std::optional<CLineSegment2d> findNearestEdge(const CVector2d& point, std::span<const CVector2d> polygon) {
-    std::optional<CLineSegment2d> nearest;
-    CFixed least;
+std::optional<Obstruction> findNearestObstruction(const CVector2d& centre, CFixed squaredRadius,
+                                                  std::span<const CVector2d> polygon) {
+    const bool isFree = isOnFreeSide(centre, polygon);
+    std::optional<Obstruction> nearest;
     for (int i = 0; i < std::ssize(polygon); ++i) {
         const CLineSegment2d edge(polygon, i);
-        CFixed t;
-        const CFixed squared = squaredDistance(point, edge, t);
-        if ((edge.end - edge.start).length() > kZero && (!nearest || squared < least)) {
-            nearest = edge;
-            least = squared;
-        }
+        const bool isBehind = !isFree && edge.classifyPoint(centre) != Placement::Right;
+        CVector2d closest = centre;
+        const bool overlaps = overlapsSegment(centre, squaredRadius, edge, closest);
+        const CFixed distance = (closest - centre).length();
+        if ((overlaps || isBehind) && (edge.end - edge.start).length() > kZero &&
+            (!nearest || distance < nearest->distance))
+            nearest = {edge, closest, distance, isBehind};
     }
     return nearest;
 }
 
-/// Moves the circle clear of the nearest edge. False when it is clear of all of them already.
-bool pushOnce(CVector2d& centre, CFixed radius, std::span<const CVector2d> polygon) {
-    const std::optional<CLineSegment2d> edge = findNearestEdge(centre, polygon);
-    if (!edge)
-        return false;
-    CVector2d closest = centre;
-    const CFixed distance = centre.distanceToSegment(*edge, closest);
-    const CVector2d toEdge = closest - centre;
-    const bool isFree = distance == kZero || isOnFreeSide(centre, polygon);
-    if (isFree && (toEdge.lengthSquared() >= radius * radius || radius - distance <= kNegligiblePush))
-        return false;
-
-    if (distance == kZero) {
-        const CVector2d along = (edge->end - edge->start).normalized();
-        centre = closest + CVector2d(along.y, -along.x) * radius;
-    } else {
-        centre += toEdge / distance * (isFree ? distance - radius : distance + radius);
-    }
-    return true;
+/// The centre, moved to a radius from the edge on its free side.
+CVector2d pushClear(const CVector2d& centre, CFixed radius, const Obstruction& obstruction) {
+    const auto& [edge, closest, distance, isCentreBehind] = obstruction;
+    if (distance > kZero)
+        return centre +
+               (closest - centre) / distance * (isCentreBehind ? distance + radius : distance - radius);
+    const CVector2d along = (edge.end - edge.start).normalized();
+    return closest + CVector2d(along.y, -along.x) * radius;
 }
 
-/// Whether the centre heads for `a` exactly, and if so when it gets there.
 template <typename Vector>
-bool headsForStart(const Vector& a, const Vector& b, const Vector& centre, const Vector& motion,
-                   CFixed& arrival) {
-    CFixed alongSegment;
-    bool linesCross = false;
+bool crossLines(const Vector& a, const Vector& b, const Vector& c, const Vector& d, CFixed& s, CFixed& t) {
     if constexpr (std::is_same_v<Vector, CVector2d>)
-        linesCross = intersectLines(a, b, centre, centre + motion, alongSegment, arrival);
+        return intersectLines(a, b, c, d, s, t);
     else
-        linesCross = intersectLines3d(a, b, centre, centre + motion, alongSegment, arrival);
-    return linesCross && alongSegment == kZero && arrival >= kZero;
+        return intersectLines3d(a, b, c, d, s, t);
 }
 
 /// `reach` is the distance between centre and segment at which the two touch.
 template <typename Vector>
 bool sweep(const Vector& a, const Vector& b, const Vector& centre, CFixed reach, const Vector& motion,
            CFixed& time) {
-    if (CFixed arrival; headsForStart(a, b, centre, motion, arrival)) {
+    CFixed alongSegment;
+    CFixed arrival;
+    const bool linesCross = crossLines(a, b, centre, centre + motion, alongSegment, arrival);
+    const bool leavesLine = linesCross && arrival < kZero;
+    if (linesCross && !leavesLine && alongSegment == kZero) {
         Vector closest = a;
         const CFixed distance = centre.distanceToSegment(a, b, closest);
         time = distance == kZero ? kZero : (distance - reach) * arrival / distance;
@@ -118,8 +125,10 @@ bool sweep(const Vector& a, const Vector& b, const Vector& centre, CFixed reach,
     const bool isANearer = (a - centre).lengthSquared() < (b - centre).lengthSquared();
     const auto approach = ClosestPair<Vector>::between(isANearer ? a : b, isANearer ? b : a, centre,
                                                        centre + motion * kMotionsAhead);
-    time = approach.t * kMotionsAhead;
-    return approach.getSquaredGap() < reach * reach && time > kZero;
+    // A circle that leaves the segment's line can still run into one of its ends.
+    const bool isHit = approach.getSquaredGap() < reach * reach && approach.t > kZero;
+    time = leavesLine && !isHit ? kZero : approach.t * kMotionsAhead;
+    return isHit;
 }
 
 } // namespace
@@ -142,10 +151,16 @@ bool findSegmentHitTime(const CVector2d& from, CFixed squaredRadius, const CVect
         return true;
     }
     const CFixed squaredAfter = squaredDistance(to, segment, alongSegment);
-    const std::optional<CFixed> passing = findPassingTime({from, to}, squaredRadius, segment);
-    if (squaredAfter > squaredRadius && !passing)
+    const std::optional<CFixed> crossing = findCrossingTime({from, to}, segment);
+    const std::optional<CFixed> grazing = findGrazingTime({from, to}, squaredRadius, segment);
+    if (squaredAfter > squaredRadius && !crossing && !grazing)
         return false;
-    t = std::min((squaredBefore - squaredRadius) / (squaredBefore + squaredAfter), passing.value_or(kOne));
+
+    // By the estimated time the circle may have left an end behind, or its centre be through the segment.
+    t = (squaredBefore - squaredRadius) / (squaredBefore + squaredAfter);
+    if (grazing && squaredDistance(from + (to - from) * t, segment, alongSegment) > squaredRadius)
+        t = std::min(t, *grazing);
+    t = std::min(t, crossing.value_or(kOne));
     return true;
 }
 
@@ -178,9 +193,15 @@ bool pushOutOfPolygon(const CVector2d& centre, CFixed radius, std::span<const CV
                       CVector2d& newCentre) {
     debugAssert(polygon.data() != nullptr);
     newCentre = centre;
+    // Touching counts as overlapping at first. After a push it is what was wanted, so only less does.
+    const CFixed clearance = radius - kPushRounding;
+    const CFixed squaredAfterPush = clearance * clearance - CFixed::fromRaw(1);
     for (int pushes = 0; pushes < kMostPushes; ++pushes) {
-        if (!pushOnce(newCentre, radius, polygon))
+        const std::optional<Obstruction> obstruction =
+            findNearestObstruction(newCentre, pushes == 0 ? radius * radius : squaredAfterPush, polygon);
+        if (!obstruction)
             return true;
+        newCentre = pushClear(newCentre, radius, *obstruction);
     }
     return false;
 }

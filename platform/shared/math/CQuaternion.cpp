@@ -73,9 +73,8 @@ void CQuaternion::log(CQuaternion& logarithm) const {
 
 void CQuaternion::exp(const CVector3d& logarithm, CQuaternion& result) {
     const CFixed halfAngle = logarithm.length();
-    // The division comes last: a sine over an angle in degrees would keep four bits at most.
-    const CVector3d scaled = logarithm * CMathFixed::sin(halfAngle);
-    result = {CMathFixed::cos(halfAngle), halfAngle > kZero ? scaled / halfAngle : CVector3d::zero()};
+    const CFixed factor = halfAngle > kZero ? CMathFixed::sin(halfAngle) / halfAngle : kZero;
+    result = {CMathFixed::cos(halfAngle), logarithm * factor};
 }
 
 CQuaternion& CQuaternion::nlerp(const CQuaternion& from, const CQuaternion& to, CFixed t) {

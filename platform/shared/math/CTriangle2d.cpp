@@ -32,10 +32,9 @@ void CTriangle2d::getBarycentric(const CVector2d& p, CFixed& u, CFixed& v, CFixe
     const CFixed shared = ab.dot(ac);
     const CFixed alongAb = ab.dot(p - a);
     const CFixed alongAc = ac.dot(p - a);
-    // Two divisions, because the reciprocal of this is zero once the area passes 16.
     const CFixed determinant = ab.lengthSquared() * ac.lengthSquared() - shared * shared;
-    v = (ac.lengthSquared() * alongAb - shared * alongAc) / determinant;
-    w = (ab.lengthSquared() * alongAc - shared * alongAb) / determinant;
+    v = shareOf(ac.lengthSquared() * alongAb - shared * alongAc, determinant);
+    w = shareOf(ab.lengthSquared() * alongAc - shared * alongAb, determinant);
     u = CMathFixed::kOne - v - w;
 }
 

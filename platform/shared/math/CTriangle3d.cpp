@@ -20,6 +20,9 @@ using Approach = ClosestPair<CVector3d>;
 /// A point nearer than this to a plane lies in it.
 constexpr CFixed kCoplanarBand = CFixed::fromRaw(2);
 
+/// No point of a triangle that has no plane is farther from its outline than the root of this.
+constexpr CFixed kFlatSquaredDepth = CFixed::fromRaw(6);
+
 bool liesIn(const CPlane& plane, const CVector3d& point) {
     return plane.signedDistance(point).abs() < kCoplanarBand;
 }
@@ -65,45 +68,66 @@ CVector3d divideEdge(CVector3d start, const CVector3d& end, CFixed afterStart, C
     return whole == kZero ? start : start.lerp(end, afterStart / whole);
 }
 
-struct ClosestPoint {
-    CVector3d point;
-    bool isOnFace = false;
+/// Where a point lies over a triangle.
+struct Bearings {
+    // How far it is along a-b (x) and along a-c (y), as seen from each corner.
+    CVector2d fromA;
+    CVector2d fromB;
+    CVector2d fromC;
+
+    // The weights of the corners in its foot, as parts of their total.
+    CFixed weightA = crossProduct(fromB, fromC);
+    CFixed weightB = crossProduct(fromC, fromA);
+    CFixed weightC = crossProduct(fromA, fromB);
+    CFixed total = weightA + weightB + weightC;
+
+    /// `slack` is the part of the total by which a weight may be negative.
+    bool isOverFace(CFixed slack) const {
+        return total > kZero && std::min({weightA, weightB, weightC}) >= -(total * slack);
+    }
 };
 
-/// Finds which corner, edge or face the point is over, from how far it lies along a-b and along a-c as seen
-/// from each corner.
-ClosestPoint findClosestPoint(const CTriangle3d& triangle, const CVector3d& p) {
-    const auto& [a, b, c] = triangle;
+Bearings bearingsOf(const CTriangle3d& triangle, const CVector3d& p) {
     const auto measureFrom = [&](const CVector3d& corner) {
         return CVector2d((triangle.b - triangle.a).dot(p - corner),
                          (triangle.c - triangle.a).dot(p - corner));
     };
-    const CVector2d fromA = measureFrom(a);
-    const CVector2d fromB = measureFrom(b);
-    const CVector2d fromC = measureFrom(c);
-    const CFixed weightA = crossProduct(fromB, fromC);
-    const CFixed weightB = crossProduct(fromC, fromA);
-    const CFixed weightC = crossProduct(fromA, fromB);
+    return {measureFrom(triangle.a), measureFrom(triangle.b), measureFrom(triangle.c)};
+}
+
+CVector3d pointOfFace(const CTriangle3d& triangle, CFixed shareB, CFixed shareC) {
+    return triangle.a + (triangle.b - triangle.a) * shareB + (triangle.c - triangle.a) * shareC;
+}
+
+/// Finds which corner, edge or face the point is over.
+CVector3d findClosestPoint(const CTriangle3d& triangle, const CVector3d& p) {
+    const auto& [a, b, c] = triangle;
+    const Bearings bearings = bearingsOf(triangle, p);
+    const auto& [fromA, fromB, fromC, weightA, weightB, weightC, total] = bearings;
 
     if (fromA.x <= kZero && fromA.y <= kZero)
-        return {a};
+        return a;
     if (fromB.x >= kZero && fromB.x >= fromB.y)
-        return {b};
+        return b;
     if (weightC <= kZero && fromA.x >= kZero && fromB.x <= kZero)
-        return {divideEdge(a, b, fromA.x, -fromB.x)};
+        return divideEdge(a, b, fromA.x, -fromB.x);
     if (fromC.y >= kZero && fromC.y >= fromC.x)
-        return {c};
+        return c;
     if (weightB <= kZero && fromA.y >= kZero && fromC.y <= kZero)
-        return {divideEdge(a, c, fromA.y, -fromC.y)};
+        return divideEdge(a, c, fromA.y, -fromC.y);
     if (weightA <= kZero && fromB.y >= fromB.x && fromC.x >= fromC.y)
-        return {divideEdge(b, c, fromB.y - fromB.x, fromC.x - fromC.y)};
+        return divideEdge(b, c, fromB.y - fromB.x, fromC.x - fromC.y);
+    // Only the face is left, unless rounding has swamped the weights of a sliver.
+    if (!bearings.isOverFace(kRootStep))
+        return approachOutline(triangle, p, p).first;
+    return pointOfFace(triangle, shareOf(weightB, total), shareOf(weightC, total));
+}
 
-    // Over the face no weight is negative, unless rounding has swamped those of a sliver.
-    const CFixed total = weightA + weightB + weightC;
-    if (total <= kZero || std::min({weightA, weightB, weightC}) < kZero)
-        return {approachOutline(triangle, p, p).first};
-    // Two divisions, because the reciprocal of the total is zero once the area passes 16.
-    return {a + (b - a) * (weightB / total) + (c - a) * (weightC / total), true};
+std::optional<CVector3d> findFootOnFace(const CTriangle3d& triangle, const CVector3d& p) {
+    const Bearings bearings = bearingsOf(triangle, p);
+    if (!hasPlane(triangle) || !bearings.isOverFace(kZero))
+        return std::nullopt;
+    return pointOfFace(triangle, bearings.weightB / bearings.total, bearings.weightC / bearings.total);
 }
 
 std::optional<Approach> findCrossing(const CTriangle3d& triangle, const CVector3d& start,
@@ -118,15 +142,13 @@ std::optional<Approach> findCrossing(const CTriangle3d& triangle, const CVector3
 }
 
 Approach approachTriangle(const CTriangle3d& triangle, const CVector3d& start, const CVector3d& end) {
-    Approach best = approachOutline(triangle, start, end);
-    if (!hasPlane(triangle))
-        return best;
     if (const std::optional<Approach> crossing = findCrossing(triangle, start, end))
         return *crossing;
+    Approach best = approachOutline(triangle, start, end);
     for (const CFixed t : {kZero, kOne}) {
         const CVector3d& tip = t == kZero ? start : end;
-        if (const ClosestPoint foot = findClosestPoint(triangle, tip); foot.isOnFace)
-            best = nearerOf(best, {foot.point, tip, {}, t});
+        if (const std::optional<CVector3d> foot = findFootOnFace(triangle, tip))
+            best = nearerOf(best, {*foot, tip, {}, t});
     }
     return best;
 }
@@ -154,14 +176,6 @@ Stretch findStretch(const CTriangle3d& triangle, DominantAxis axis, const CVecto
     return stretch;
 }
 
-bool outlinePierces(const CTriangle3d& triangle, const CTriangle3d& target) {
-    const auto edges = triangle.getEdges();
-    return std::any_of(edges.begin(), edges.end(), [&](const Edge& edge) {
-        CFixed t;
-        return target.intersectSegment(edge.start, edge.end, t);
-    });
-}
-
 /// The earliest time at which two convex figures touch, given a time at which they do. Their distance only
 /// falls until then, so halving finds it.
 CFixed findFirstContact(CFixed touching, auto touchAt) {
@@ -185,20 +199,30 @@ std::optional<CVector3d> findContact(const CTriangle3d& triangle, const Edge& se
     return std::nullopt;
 }
 
+bool outlineTouches(const CTriangle3d& triangle, const CTriangle3d& target) {
+    return std::ranges::any_of(
+        triangle.getEdges(), [&](const Edge& edge) { return findContact(target, edge, kZero).has_value(); });
+}
+
 } // namespace
 
 Placement CTriangle3d::containsPoint(const CVector3d& p) const {
-    // Whether the two triangles that p makes with the edges at a corner face opposite ways. This is the dot
-    // product of their normals, by Lagrange's identity.
-    const auto foldsAt = [&p](const CVector3d& before, const CVector3d& corner, const CVector3d& after) {
+    constexpr CFixed kAgreementRounding = CFixed::fromRaw(2);
+    // Negative when the two triangles that p makes with the edges at a corner face opposite ways: this is
+    // the dot product of their normals, by Lagrange's identity.
+    const auto agreementAt = [&p](const CVector3d& before, const CVector3d& corner, const CVector3d& after) {
         const CVector3d toBefore = before - p;
         const CVector3d toCorner = corner - p;
         const CVector3d toAfter = after - p;
-        const CFixed agreement =
-            toBefore.dot(toCorner) * toCorner.dot(toAfter) - toBefore.dot(toAfter) * toCorner.lengthSquared();
-        return agreement < kZero;
+        return toBefore.dot(toCorner) * toCorner.dot(toAfter) -
+               toBefore.dot(toAfter) * toCorner.lengthSquared();
     };
-    const bool isInside = isAmongCorners(p) && !foldsAt(c, a, b) && !foldsAt(a, b, c) && !foldsAt(b, c, a);
+    const CFixed atB = agreementAt(a, b, c);
+    const CFixed atC = agreementAt(b, c, a);
+    // Those two settle it, except on the line through b and c, where both vanish. The third has to outweigh
+    // them, or its rounding would turn points of the outline away.
+    const bool isBeyondBc = agreementAt(c, a, b) + atB + atC < -kAgreementRounding;
+    const bool isInside = std::min(atB, atC) >= kZero && !isBeyondBc && isAmongCorners(p);
     return isInside ? Placement::Inside : Placement::Outside;
 }
 
@@ -208,8 +232,9 @@ void CTriangle3d::getBarycentric(const CVector3d& p, CFixed& u, CFixed& v, CFixe
 }
 
 void CTriangle3d::getClosestPoint(const CVector3d& p, CVector3d& closest) const {
-    const Approach found{findClosestPoint(*this, p).point, p, {}, {}};
-    closest = isThin(*this) ? nearerOf(found, approachOutline(*this, p, p)).first : found.first;
+    const CVector3d found = findClosestPoint(*this, p);
+    const CVector3d rival = isThin(*this) ? approachOutline(*this, p, p).first : found;
+    closest = (p - rival).length() + kRootStep < (p - found).length() ? rival : found;
 }
 
 void CTriangle3d::getClosestPointsToSegment(const CVector3d& start, const CVector3d& end,
@@ -237,7 +262,7 @@ bool CTriangle3d::classifyPlane(const CPlane& plane) const {
 
 bool CTriangle3d::intersectsTriangle(const CTriangle3d& other) const {
     if (!hasPlane(*this) || !hasPlane(other))
-        return outlinePierces(*this, other) || outlinePierces(other, *this);
+        return outlineTouches(*this, other) || outlineTouches(other, *this);
     const CPlane plane = planeOf(*this);
     const CPlane otherPlane = planeOf(other);
     const DominantAxis axis = plane.getDominantAxis();
@@ -261,8 +286,12 @@ bool CTriangle3d::intersectSegment(const CVector3d& start, const CVector3d& end,
     const CFixed along = (start - a).dot(normal) * sign;
     const CFixed weightB = (c - a).dot(swept) * sign;
     const CFixed weightC = -(b - a).dot(swept) * sign;
-    if (!hasPlane(*this) || whole == kZero || std::min({along, weightB, weightC}) < kZero ||
+    if (whole == kZero || std::min({along, weightB, weightC}) < kZero ||
         std::max(along, weightB + weightC) > whole)
+        return false;
+    // The normal of a flat triangle is mostly rounding, and may put the crossing anywhere.
+    const CVector3d hit = start + (end - start) * (along / whole);
+    if (!hasPlane(*this) && approachOutline(*this, hit, hit).getSquaredGap() > kFlatSquaredDepth)
         return false;
     t = along / whole;
     return true;
@@ -283,12 +312,14 @@ bool CTriangle3d::sweepSphere(const CSphere& sphere, const CVector3d& motionStar
 bool CTriangle3d::sweepSphereBetween(const CSphere& sphere, const CVector3d& motionStart,
                                      const CVector3d& motionEnd, CFixed& t) const {
     t = std::max(t, kZero);
-    const CVector3d lastCentre = sphere.centre + (motionEnd - motionStart) * t;
-    const Approach approach = approachTriangle(*this, sphere.centre, lastCentre);
-    if (approach.getSquaredGap() > sphere.radius * sphere.radius)
+    const auto centreAt = [&](CFixed time) { return sphere.centre + (motionEnd - motionStart) * time; };
+    const CFixed squaredRadius = sphere.radius * sphere.radius;
+    const Approach approach = approachTriangle(*this, sphere.centre, centreAt(t));
+    if (approach.getSquaredGap() > squaredRadius)
         return false;
-    t = findFirstContact(t * approach.t,
-                         [&](CFixed time) { return sweepSphere(sphere, motionStart, motionEnd, time); });
+    t = findFirstContact(t * approach.t, [&](CFixed time) {
+        return approachTriangle(*this, centreAt(time), centreAt(time)).getSquaredGap() <= squaredRadius;
+    });
     return true;
 }
 

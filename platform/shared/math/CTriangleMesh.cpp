@@ -56,26 +56,44 @@ bool CTriangleMesh::findPlaneHit(const CPlane& plane, int& index) const {
 
 bool CTriangleMesh::sweepSphere(const CSphere& sphere, const CVector3d& motionStart,
                                 const CVector3d& motionEnd, CFixed& t, int& index) const {
-    return findEarliest(&CTriangle3d::sweepSphere, sphere, motionEnd - motionStart, t, index);
+    const CVector3d motion = motionEnd - motionStart;
+    if (!headsAway(sphere, motion))
+        return findEarliest(&CTriangle3d::sweepSphere, sphere, motion, t, index);
+
+    const bool startsOnMesh = findSphereHit(sphere, index);
+    if (!startsOnMesh && findEarliest(&CTriangle3d::sweepSphere, sphere, motion, t, index))
+        return true;
+    t = kZero;
+    return startsOnMesh;
 }
 
 bool CTriangleMesh::sweepSphereBetween(const CSphere& sphere, const CVector3d& motionStart,
                                        const CVector3d& motionEnd, CFixed& t, int& index) const {
-    return findEarliest(&CTriangle3d::sweepSphereBetween, sphere, motionEnd - motionStart, t, index);
+    const CVector3d motion = motionEnd - motionStart;
+    if (!headsAway(sphere, motion))
+        return findEarliest(&CTriangle3d::sweepSphereBetween, sphere, motion, t, index);
+
+    // Where the centre goes through the mesh, the surface has touched it by then.
+    t = std::max(t, kZero);
+    CFixed alongPath = CMathFixed::kOne;
+    const bool goesThrough = findSegmentHit(sphere.centre, sphere.centre + motion * t, alongPath, index);
+    t *= alongPath;
+    if (findEarliest(&CTriangle3d::sweepSphereBetween, sphere, motion, t, index) || goesThrough)
+        return true;
+    t = kZero;
+    return false;
+}
+
+bool CTriangleMesh::headsAway(const CSphere& sphere, const CVector3d& motion) const {
+    return motion.dot(getVertex(0) - sphere.centre) < kZero;
 }
 
 bool CTriangleMesh::findEarliest(TriangleSweep sweep, const CSphere& sphere, const CVector3d& motion,
                                  CFixed& t, int& index) const {
-    debugAssert(!m_vertices.empty());
-    const auto isBehind = [&](const CVector3d& vertex) { return motion.dot(vertex - sphere.centre) < kZero; };
-    if (t <= kZero || std::all_of(m_vertices.begin(), m_vertices.end(), isBehind)) {
-        t = kZero;
-        return findSphereHit(sphere, index);
-    }
-
+    t = std::max(t, kZero);
     const CFixed limit = t;
     bool isHit = false;
-    for (int i = 0; i < getTriangleCount() && t > kZero; ++i) {
+    for (int i = 0; i < getTriangleCount() && (!isHit || t > kZero); ++i) {
         CFixed time = limit;
         if ((getCorners(i).*sweep)(sphere, CVector3d::zero(), motion, time) && (!isHit || time < t)) {
             isHit = true;

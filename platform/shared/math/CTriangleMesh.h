@@ -33,7 +33,8 @@ public:
     bool findPlaneHit(const CPlane& plane, int& index) const;
 
     /// The sweeps of CTriangle3d, for the triangle that is hit earliest. A sphere that heads away from the
-    /// whole mesh is tested where it starts, with `t` set to zero. Both assert that there are vertices.
+    /// first vertex leaves `t` zero when it overlaps the mesh where it starts, and when it hits nothing.
+    /// Both assert that there are vertices.
     bool sweepSphere(const CSphere& sphere, const CVector3d& motionStart, const CVector3d& motionEnd,
                      CFixed& t, int& index) const;
     bool sweepSphereBetween(const CSphere& sphere, const CVector3d& motionStart, const CVector3d& motionEnd,
@@ -45,6 +46,8 @@ private:
     CTriangle3d getCorners(int index) const;
     template <typename Test>
     bool findFirst(int& index, Test isHit) const;
+    /// From the first vertex, which does not rule out hitting the rest of the mesh.
+    bool headsAway(const CSphere& sphere, const CVector3d& motion) const;
     bool findEarliest(TriangleSweep sweep, const CSphere& sphere, const CVector3d& motion, CFixed& t,
                       int& index) const;
 

@@ -40,6 +40,16 @@ private:
     CFixed m_cosine;
 };
 
+/// The step of a square root. No length is finer, so an error within it is rounding and no more.
+inline constexpr CFixed kRootStep = CFixed::fromRaw(32);
+
+/// Multiplies by the reciprocal of `total`. That of a large total has too few bits, and none above 1024, so
+/// where it would be off by more than kRootStep of itself this divides.
+constexpr CFixed shareOf(CFixed part, CFixed total) {
+    const CFixed reciprocal = CMathFixed::kOne / total;
+    return CMathFixed::kOne - reciprocal * total <= kRootStep ? part * reciprocal : part / total;
+}
+
 /// Whether a parameter along a segment lies between its ends, both included.
 constexpr bool isWithinSegment(CFixed t) {
     return t >= CMathFixed::kZero && t <= CMathFixed::kOne;

@@ -4,6 +4,7 @@
 #include "CMathFixed.h"
 #include "CPlane.h"
 
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -26,6 +27,28 @@ CFixed clampToSegment(CFixed t) {
 
 CFixed sumOfMagnitudes(const CVector3d& v) {
     return v.x.abs() + v.y.abs() + v.z.abs();
+}
+
+/// The plane through a, b and c, if they have one and it holds `fourth`.
+std::optional<CPlane> findPlaneHolding(const CVector3d& a, const CVector3d& b, const CVector3d& c,
+                                       const CVector3d& fourth) {
+    const CPlane plane = CPlane::through(a, b, c);
+    // Normalizing a short normal magnifies its rounding.
+    const CFixed rawLength = crossProduct(b - a, c - a).length();
+    const CFixed tilt = rawLength > kZero && rawLength < kOne ? kPlaneTilt / rawLength : kPlaneTilt;
+    const CFixed tolerance = kPlaneRounding + tilt * sumOfMagnitudes(fourth - a);
+    if (plane.normal == CVector3d::zero() || plane.signedDistance(fourth).abs() > tolerance)
+        return std::nullopt;
+    return plane;
+}
+
+/// A point on or near the line a-b fixes the plane badly, so the farther of c and d has the last word.
+std::optional<CPlane> findCommonPlane(const CVector3d& a, const CVector3d& b, const CVector3d& c,
+                                      const CVector3d& d) {
+    const CVector3d spreadOfC = crossProduct(b - a, c - a);
+    const std::optional<CPlane> throughC = findPlaneHolding(a, b, c, d);
+    const bool isCFarther = sumOfMagnitudes(spreadOfC) >= sumOfMagnitudes(crossProduct(b - a, d - a));
+    return isCFarther || (throughC && spreadOfC.length() > kZero) ? throughC : findPlaneHolding(a, b, d, c);
 }
 
 /// The (s, t) within two segments that make |apart + s along1 - t along2| least.
@@ -106,15 +129,10 @@ bool intersectLines(const CVector2d& a, const CVector2d& b, const CVector2d& c, 
 
 bool intersectLines3d(const CVector3d& a, const CVector3d& b, const CVector3d& c, const CVector3d& d,
                       CFixed& s, CFixed& t) {
-    // The point farther from a-b fixes the plane: the other may lie on that line.
-    const bool isCFarther =
-        sumOfMagnitudes(crossProduct(b - a, c - a)) >= sumOfMagnitudes(crossProduct(b - a, d - a));
-    const CPlane plane = CPlane::through(a, b, isCFarther ? c : d);
-    const CVector3d& fourth = isCFarther ? d : c;
-    const CFixed tolerance = kPlaneRounding + kPlaneTilt * sumOfMagnitudes(fourth - a);
-    if (plane.normal == CVector3d::zero() || plane.signedDistance(fourth).abs() > tolerance)
+    const std::optional<CPlane> plane = findCommonPlane(a, b, c, d);
+    if (!plane)
         return false;
-    const DominantAxis axis = plane.getDominantAxis();
+    const DominantAxis axis = plane->getDominantAxis();
     return intersectLines(projectAlong(axis, a), projectAlong(axis, b), projectAlong(axis, c),
                           projectAlong(axis, d), s, t);
 }
