@@ -5,10 +5,14 @@
 #include "Screenshot.h"
 #include "ScriptedClock.h"
 
-GameHandset::GameHandset(const host::ScreenMode& mode, uint32_t seed) : Handset(mode) {
+GameHandset::GameHandset(const host::ScreenMode& mode, uint32_t seed)
+    : GameHandset(mode, seed, KELM2_ARCHIVE) {}
+
+GameHandset::GameHandset(const host::ScreenMode& mode, uint32_t seed, const std::filesystem::path& archive)
+    : Handset(mode) {
     host::scripted::setTickCount(0);
     host::scripted::setUnixTime(seed);
-    const bool archiveFound = storage.import(KELM2_ARCHIVE);
+    const bool archiveFound = storage.import(archive);
     debugAssert(archiveFound);
 }
 

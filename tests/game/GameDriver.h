@@ -12,6 +12,8 @@
 class GameHandset : public host::scripted::Handset {
 public:
     explicit GameHandset(const host::ScreenMode& mode = {}, uint32_t seed = 1);
+    /// With that archive in place of the one that was built.
+    GameHandset(const host::ScreenMode& mode, uint32_t seed, const std::filesystem::path& archive);
 };
 
 /// One run of the real game. A second driver on the same handset finds the first one's saved files.

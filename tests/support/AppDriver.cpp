@@ -24,6 +24,8 @@ AppDriver::AppDriver(host::scripted::Handset& handset, AppFactory createApp)
 void AppDriver::runFrame(uint32_t elapsedMs) {
     m_handset.passTime(elapsedMs);
     m_handset.window.pump();
+    if (m_listener)
+        m_listener(elapsedMs);
 }
 
 void AppDriver::runFor(uint32_t durationMs, uint32_t frameMs) {

@@ -5,6 +5,7 @@
 #include "ScriptedHandset.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 /// One run of an application in the real applet on a scripted handset, with the test in place of the message
@@ -22,6 +23,10 @@ public:
 
     /// Lets the time pass, then runs a frame unless the window is inactive or the application has quit.
     void runFrame(uint32_t elapsedMs = kFrameMs);
+    /// Is called after every frame from now on.
+    void setFrameListener(std::function<void(uint32_t elapsedMs)> listener) {
+        m_listener = std::move(listener);
+    }
     /// Runs frames until at least so long has passed.
     void runFor(uint32_t durationMs, uint32_t frameMs = kFrameMs);
 
@@ -57,6 +62,7 @@ private:
 
     host::scripted::Handset& m_handset;
     CApplet m_applet;
+    std::function<void(uint32_t)> m_listener;
     bool m_started = false;
     std::optional<int> m_exitCode;
 };

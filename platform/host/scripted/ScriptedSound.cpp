@@ -34,6 +34,8 @@ public:
             m_onDone();
     }
 
+    void setIndex(size_t index) { m_index = index; }
+
 private:
     Sound& getSound() { return m_speaker.m_sounds[m_index]; }
 
@@ -41,6 +43,12 @@ private:
     size_t m_index;
     std::function<void()> m_onDone;
 };
+
+void Speaker::forgetClosed() {
+    std::erase_if(m_sounds, [](const Sound& sound) { return sound.closed; });
+    for (size_t index = 0; index < m_openStreams.size(); ++index)
+        m_openStreams[index]->setIndex(index);
+}
 
 void Speaker::advance(uint32_t milliseconds) {
     constexpr size_t kBytesPerMs = kSampleRate * kBytesPerSample / 1000;

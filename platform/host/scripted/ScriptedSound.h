@@ -29,6 +29,9 @@ public:
     /// Every stream that was opened, in order.
     const std::vector<Sound>& getSounds() const { return m_sounds; }
 
+    /// Drops the closed streams from the record, which a long run would otherwise fill the memory with.
+    void forgetClosed();
+
     /// Plays on for so long, and notifies the streams that come to their end.
     void advance(uint32_t milliseconds);
 
