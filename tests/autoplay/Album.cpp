@@ -85,5 +85,5 @@ bool Album::flush() {
     if (name.empty())
         return true;
     m_pictures.insert(name);
-    return writePng(m_waitingFrame, m_directory / (formatText("%03zu-", m_pictures.size()) + name + ".png"));
+    return writePng(m_waitingFrame, m_directory / (formatText("%03u-", m_pictures.size()) + name + ".png"));
 }

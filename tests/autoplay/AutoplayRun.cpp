@@ -8,14 +8,13 @@
 
 #include <zlib.h>
 
-#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 /// Adding every picture to the digest would take longer than drawing it.
-constexpr uint64_t kFramesPerDigestedPicture = 64;
+constexpr uint32_t kFramesPerDigestedPicture = 64;
 
 [[noreturn]] void leave(int exitCode, const std::string& line) {
     std::fprintf(stderr, "kelm2-autoplay: %s\n", line.c_str());
@@ -137,7 +136,7 @@ bool AutoplayRun::isOver() const {
 
 void AutoplayRun::fail(const std::string& fault) {
     m_album.flush();
-    leave(kExitBroken, formatText("seed %u, frame %" PRIu64 ": ", m_options.seed, m_figures.frames) + fault);
+    leave(kExitBroken, formatText("seed %u, frame %u: ", m_options.seed, m_figures.frames) + fault);
 }
 
 void AutoplayRun::watchFrame(uint32_t elapsedMs) {
@@ -190,18 +189,17 @@ std::string AutoplayRun::getSummary() const {
         formatText("matches: %u (%u won; %u in the career, %u of those in the final)\n", score.matches,
                    score.matchesWon, score.careerMatches, score.finalMatches);
     summary += formatText("hands: %u\n", score.hands);
-    summary += formatText("frames: %" PRIu64 " (%" PRIu64 " at the table)\n", m_figures.frames,
-                          m_figures.tableFrames);
+    summary += formatText("frames: %u (%u at the table)\n", m_figures.frames, m_figures.tableFrames);
     if (m_options.play == AutoplayOptions::Play::Monkey) {
         summary += formatText("launches: %u\n", m_figures.launches);
-        summary += formatText("tables played on: %u (%" PRIu64 " of the frames)\n", m_figures.stints,
-                              m_figures.playedFrames);
+        summary +=
+            formatText("tables played on: %u (%u of the frames)\n", m_figures.stints, m_figures.playedFrames);
     }
-    summary += formatText("screens and table phases: %zu\n", m_album.getSubjects().size());
+    summary += formatText("screens and table phases: %u\n", m_album.getSubjects().size());
     summary += formatText("digest: %08x\n", m_figures.digest);
-    summary += formatText("heap peak: %" PRId64 " bytes\n", getPeakHeapBytes());
+    summary += formatText("heap peak: %d bytes\n", getPeakHeapBytes());
     if (m_matchesMeasured != 0)
-        summary += formatText("heap at the first result: %" PRId64 " bytes, at the last: %" PRId64 " bytes\n",
+        summary += formatText("heap at the first result: %d bytes, at the last: %d bytes\n",
                               m_figures.firstResultBytes, m_figures.lastResultBytes);
     return summary;
 }

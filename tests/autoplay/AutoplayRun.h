@@ -20,10 +20,10 @@ public:
 
     struct Figures {
         uint32_t launches = 0;
-        uint64_t frames = 0;
-        uint64_t tableFrames = 0;
+        uint32_t frames = 0;
+        uint32_t tableFrames = 0;
         /// Those in playOn, and how often it was called.
-        uint64_t playedFrames = 0;
+        uint32_t playedFrames = 0;
         uint32_t stints = 0;
         /// Of every debug line, and of a picture now and then.
         uint32_t digest = 0;

@@ -25,8 +25,8 @@ std::string checkChips(CGameApp& app) {
     const int32_t boughtIn = Dealer::kSeatCount * app.getGameStructure().getBuyIn();
     if (total == boughtIn)
         return {};
-    return formatText("chips were %s: the table holds %lld of the %d bought",
-                      total > boughtIn ? "made" : "lost", static_cast<long long>(total), boughtIn);
+    return formatText("chips were %s: the table holds %d of the %d bought",
+                      total > boughtIn ? "made" : "lost", total, boughtIn);
 }
 
 /// What a career match that began with this record must leave in the bank.
