@@ -314,10 +314,7 @@ void CGameDisplay::endPeek() {
 }
 
 void CGameDisplay::awardRoyalFlush() {
-    if (!isHandSettled())
-        return;
-    const CHandResult result(m_app);
-    if (result.isShowdown() && result.isHumanRoyalFlush() &&
+    if (isHandSettled() && CHandResult(m_app).isHumanRoyalFlush() &&
         m_app.getGameStructure().earnChipAtTable(SignatureChip::RoyalFlush))
         m_app.saveCareer();
 }

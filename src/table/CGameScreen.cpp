@@ -30,9 +30,20 @@ Result CGameScreen::init() {
 }
 
 void CGameScreen::exit() {
+    bookDecidedMatch();
     m_app.getPresenter().stopAnimation();
     m_app.getSpriteHome().dumpAllArchetypeCharacters();
     m_display.removeTouchRegions();
+}
+
+/// A match is over once its last pot is paid out, even if the player leaves in place of going on.
+void CGameScreen::bookDecidedMatch() {
+    GameStructure& structure = m_app.getGameStructure();
+    if (!structure.isCareerActive() || !m_display.isHandSettled() || !m_dealer.isAnyoneBusted())
+        return;
+    m_dealer.runState(EndGame);
+    structure.endMatch();
+    m_app.saveCareer();
 }
 
 void CGameScreen::seatPlayers() {

@@ -29,7 +29,7 @@ public:
 
     /// Starts the match.
     Result init() override;
-    /// Releases the opponent's character.
+    /// Releases the opponent's character. A career match that is left at its last result is booked and saved.
     void exit() override;
     bool handleEvent(EventId id, uint16_t p1, intptr_t p2) override;
     Result update(int elapsedMs) override;
@@ -47,6 +47,7 @@ private:
     void goOnAfterHand();
     void endMatch();
     void startNextHand();
+    void bookDecidedMatch();
 
     CGameApp& m_app;
     Dealer& m_dealer;

@@ -66,7 +66,7 @@ ResourceId CHandResult::getHandName() const {
 }
 
 bool CHandResult::isHumanRoyalFlush() const {
-    return getWinner().isHuman() && getHandName() == TEXT_HAND_ROYAL_FLUSH;
+    return m_dealer.getHandWinner() == PlayerType::Human && getWinner().evaluateHand() == kRoyalFlushValue;
 }
 
 /// Where several choices are equally good, the later cards are the ones left out.

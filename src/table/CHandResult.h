@@ -23,10 +23,11 @@ public:
     /// Who has won how much.
     CTextLine getHeadline() const;
     bool isShowdown() const;
-    // These three need a showdown.
+    /// Whether the human has won with one, shown or not.
+    bool isHumanRoyalFlush() const;
+    // These two need a showdown.
     ResourceId getHandName() const;
     CardMask findWinningCards() const;
-    bool isHumanRoyalFlush() const;
 
 private:
     /// The human, after a split.

@@ -190,6 +190,27 @@ TEST_F(Match, ACareerMatchIsBookedOnceHoweverOftenSelectIsPressed) {
     EXPECT_TRUE(app().getTouchRegionMgr().getRegions().empty());
 }
 
+TEST_F(Match, ACareerMatchThatIsLeftAtItsLastResultIsBookedAndSaved) {
+    const struct {
+        std::string_view cards;
+        int32_t won;
+        int32_t lost;
+    } cases[] = {{kHumanWins, 1, 0}, {kOpponentWins, 0, 1}, {kSplit, 0, 0}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.cards);
+        sitDown({.match = {.isCareer = true}, .cards = test.cards});
+        const int32_t bankroll = career().bankroll;
+        shoveAndBeCalled();
+        app().handleEvent(EVENT_QUIT, 0, 0);
+
+        CareerRecord saved;
+        CSaveGameMgr().load(saved);
+        EXPECT_EQ(saved.matchesWon, test.won);
+        EXPECT_EQ(saved.matchesLost, test.lost);
+        EXPECT_EQ(saved.bankroll, bankroll + (test.won - test.lost) * kBuyIn);
+    }
+}
+
 TEST_F(Match, AnEndedMatchThatIsNotHeldStartsAgain) {
     sitDown({.input = Input::Stylus});
     shoveAndBeCalled();
@@ -212,6 +233,14 @@ TEST_F(Match, ARoyalFlushEarnsItsChipOnceAndSavesIt) {
     CareerRecord saved;
     CSaveGameMgr().load(saved);
     EXPECT_TRUE(saved.hasChip(SignatureChip::RoyalFlush));
+
+    // It need not be shown.
+    sitDown({.match = {.isCareer = true}, .cards = kRoyalFlush});
+    checkDownTo(kFlopCardCount);
+    player->play({Action::BetOrRaise});
+    makeOpponent(ActionCode::Fold);
+    waitForResult();
+    EXPECT_TRUE(career().hasChip(SignatureChip::RoyalFlush));
 
     // When it ends the match, it is announced afterwards.
     sitDown({.match = {.isCareer = true}, .cards = kRoyalFlush});
