@@ -97,26 +97,26 @@ void CActionMenuView::drawBackground(int alpha) const {
 
 void CActionMenuView::drawLine(int line, int alpha) const {
     const ResourceId item = m_menu.getItems()[line];
+    const Ink ink = alpha == CTablePainter::kOpaque ? Ink::Plain : Ink::White;
     if (item == TEXT_ACTION_AMOUNT) {
-        drawLabel(getAmountText(), line, alpha);
+        drawLabel(getAmountText(), line, alpha, ink);
         if (line == m_menu.getSelected())
             drawArrows(line, alpha);
     } else if (item == TEXT_ACTION_CALL) {
         drawCallLine(line, alpha);
     } else if (item != CGameDisplayElementActionMenu::kBlankLine) {
-        drawLabel(m_painter.getText(item), line, alpha);
+        drawLabel(m_painter.getText(item), line, alpha, ink);
     }
 }
 
-void CActionMenuView::drawLabel(std::u16string_view text, int line, int alpha) const {
+void CActionMenuView::drawLabel(std::u16string_view text, int line, int alpha, Ink ink) const {
     if (alpha == 0)
         return;
     const CTablePainter::AlphaScope fade(m_painter, alpha);
     const CRect rect = getLineRect(line);
-    m_painter.drawText(text, rect.x + (rect.width - m_painter.getTextWidth(text)) / 2,
-                       centreVertically(rect, m_painter.getFontHeight()) +
-                           m_painter.getWord(ActionTextOffsetY),
-                       alpha == CTablePainter::kOpaque ? Ink::Plain : Ink::White);
+    m_painter.drawText(
+        text, rect.x + (rect.width - m_painter.getTextWidth(text)) / 2,
+        centreVertically(rect, m_painter.getFontHeight()) + m_painter.getWord(ActionTextOffsetY), ink);
 }
 
 /// The word and the amount take turns, one fading into the other.
@@ -130,9 +130,9 @@ void CActionMenuView::drawCallLine(int line, int alpha) const {
         return getPulseAlpha(timeMs - startMs, durationMs, m_painter.getWord(CallFadeMs)) * alpha /
                CTablePainter::kOpaque;
     };
-    drawLabel(m_painter.getText(TEXT_ACTION_CALL), line, getAlpha(0, textMs));
+    drawLabel(m_painter.getText(TEXT_ACTION_CALL), line, getAlpha(0, textMs), Ink::White);
     drawLabel(m_painter.formatMoney(m_app.getDealer().getHuman().getAmountToCall()), line,
-              getAlpha(amountStartMs, amountMs));
+              getAlpha(amountStartMs, amountMs), Ink::White);
 }
 
 void CActionMenuView::drawArrows(int line, int alpha) const {

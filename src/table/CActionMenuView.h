@@ -28,7 +28,7 @@ private:
     int getArrowRoom() const;
     void drawBackground(int alpha) const;
     void drawLine(int line, int alpha) const;
-    void drawLabel(std::u16string_view text, int line, int alpha) const;
+    void drawLabel(std::u16string_view text, int line, int alpha, Ink ink) const;
     void drawCallLine(int line, int alpha) const;
     void drawArrows(int line, int alpha) const;
 

@@ -35,7 +35,6 @@ void CTableBackdrop::drawFelt(int shift, int y) const {
         return;
     }
     const int skew = shift * m_painter.getWord(FeltSkew) / m_painter.getWord(TableShift);
-    const Lean lean = {CFixed(), CFixed::fromInt(skew), m_painter.getHeight(IMAGE_FELT)};
     for (int x = left; x + skew < screenWidth; x += width)
-        m_painter.drawLeaning(IMAGE_FELT, x, y, {}, lean);
+        m_painter.drawSkewed(IMAGE_FELT, x, y, skew);
 }

@@ -102,8 +102,8 @@ void CTablePainter::tileImage(ResourceId image, int left, int right, int y) cons
     CDrawUtil::tileImage(CUtility::getScreenRect(), getImage(image), left, y, right, y + getHeight(image));
 }
 
-void CTablePainter::drawLeaning(ResourceId image, int x, int y, Band band, const Lean& lean,
-                                int firstRow) const {
+template <typename GetOffset>
+void CTablePainter::drawShiftedRows(ResourceId image, int x, int y, Band band, GetOffset getOffset) const {
     const CSoftwareImage* picture = getImage(image);
     if (!picture)
         return;
@@ -111,10 +111,20 @@ void CTablePainter::drawLeaning(ResourceId image, int x, int y, Band band, const
     debugAssert(height < kMaxLeaningRows);
     std::array<int32_t, kMaxLeaningRows> rowOffsets;
     for (int row = 0; row < height; ++row)
-        rowOffsets[row] = lean.getOffset(firstRow + row);
-    picture->drawWithRowOffsets(CUtility::getScreenRect(), x, y + firstRow, picture->getWidth(), height, 0,
+        rowOffsets[row] = getOffset(row);
+    picture->drawWithRowOffsets(CUtility::getScreenRect(), x, y, picture->getWidth(), height, 0,
                                 band.index * height, kBlitUnturned, std::span(rowOffsets).first(height),
                                 picture->getCopySpan(), kOpaque);
+}
+
+void CTablePainter::drawSkewed(ResourceId image, int x, int y, int skew) const {
+    drawShiftedRows(image, x, y, {},
+                    [skew, height = getHeight(image)](int row) { return row * skew / height; });
+}
+
+void CTablePainter::drawLeaning(ResourceId image, int x, int y, Band band, const Lean& lean,
+                                int firstRow) const {
+    drawShiftedRows(image, x, y + firstRow, band, [&](int row) { return lean.getOffset(firstRow + row); });
 }
 
 Lean CTablePainter::getLean(int centreX, int height, LayoutWord top, LayoutWord bottom,

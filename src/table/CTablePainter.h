@@ -62,6 +62,8 @@ public:
     void drawPart(ResourceId image, int x, int y, const CRect& area) const;
     /// Repeats the picture sideways from `left` to `right`.
     void tileImage(ResourceId image, int left, int right, int y) const;
+    /// The rows move sideways by whole pixels, from none at the top towards `skew` at the bottom.
+    void drawSkewed(ResourceId image, int x, int y, int skew) const;
     /// `firstRow` is the row of the lean at which the band starts.
     void drawLeaning(ResourceId image, int x, int y, Band band, const Lean& lean, int firstRow = 0) const;
     /// The lean of something flat on the table, whose centre lies at `centreX`. At `unitDistance` from the
@@ -93,6 +95,8 @@ public:
 
 private:
     const CSoftwareImage* getImage(ResourceId image) const;
+    template <typename GetOffset>
+    void drawShiftedRows(ResourceId image, int x, int y, Band band, GetOffset getOffset) const;
 
     CGameApp& m_app;
 };
