@@ -164,6 +164,12 @@ TEST_F(Display, TheFlopSpreadsOutAndIsTurnedOverCardByCard) {
     }
 }
 
+TEST_F(Display, TheBoardStaysOnTheScreenWhenItMakesRoomForTheMenu) {
+    sitDown({});
+    checkDownTo(kFlopCardCount);
+    EXPECT_GT(getExtent(paint(display().getTableCards())).x, 0);
+}
+
 TEST_F(Display, WagersClimbWithTheBettingUpToTheirHighestLevel) {
     sitDown({});
     checkDownTo(kFlopCardCount);
