@@ -9,6 +9,12 @@ void CFramedScreen::setParams(const ScreenFrame& frame) {
     setOverlay(frame.isBox());
 }
 
+bool CFramedScreen::handleEvent(EventId id, uint16_t p1, intptr_t p2) {
+    if ((id == EVENT_ACCEPT || id == EVENT_BACK) && getResult() != NODE_RESULT_RUNNING)
+        return false;
+    return CWidgetScreen::handleEvent(id, p1, p2);
+}
+
 CPageComposer CFramedScreen::beginPage(WidgetFlags extraFlags) {
     clearResult();
     return composePage(m_frame.title, m_frame.leftLabel, m_frame.rightLabel,

@@ -18,6 +18,10 @@ public:
     void setParams(const ScreenFrame& frame);
     const ScreenFrame& getFrame() const { return m_frame; }
 
+    /// The first answer stands: a screen that has ended gets input until its scene removes it, a frame later,
+    /// but takes no further accept or back.
+    bool handleEvent(EventId id, uint16_t p1, intptr_t p2) override;
+
 protected:
     /// For a screen that chooses its own title.
     void setTitle(ResourceId title) { m_frame.title = title; }

@@ -2,6 +2,7 @@
 
 #include "CGameApp.h"
 #include "ICMediaPlayer.h"
+#include "ScreenEvents.h"
 
 #include <algorithm>
 
@@ -48,6 +49,9 @@ void COptionsScreen::exit() {
 }
 
 bool COptionsScreen::handleEvent(EventId id, uint16_t p1, intptr_t p2) {
+    // A change that came after the answer would be heard from then on, and be neither kept nor undone.
+    if (getResult() != NODE_RESULT_RUNNING && (isKeyEvent(id) || isWidgetEvent(id)))
+        return false;
     if (id == EVENT_KEY_DOWN && p1 == KEY_VOLUME_UP)
         changeVolume(m_volume + 1);
     else if (id == EVENT_KEY_DOWN && p1 == KEY_VOLUME_DOWN)

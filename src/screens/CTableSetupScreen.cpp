@@ -110,8 +110,7 @@ bool CTableSetupScreen::onValueChanged(CWidget* sender) {
 }
 
 bool CTableSetupScreen::onAccept(CWidget* sender) {
-    // A second accept can arrive before the scene has removed the screen, and must not be booked again.
-    if (getResult() != NODE_RESULT_RUNNING || (m_level > 0 && !m_structure.isLevelUnlocked(m_level)))
+    if (m_level > 0 && !m_structure.isLevelUnlocked(m_level))
         return true;
     app().getAIPlayer().setDifficulty(std::min(m_level, AIPlayer::kDifficultyCount - 1));
 

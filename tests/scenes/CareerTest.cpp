@@ -100,9 +100,7 @@ TEST_F(Career, GivingAFinalUpCostsItsBuyInOnce) {
         prepareFinal(FinalProgress::SemiFinal, before);
         openTableChoice();
         m_game->pressKey(KEY_DOWN);
-        m_game->keyDown(KEY_SOFT_RIGHT);
-        m_game->pressKey(KEY_SELECT);
-        m_game->keyUp(KEY_SOFT_RIGHT);
+        pressInOneFrame({KEY_SOFT_RIGHT, KEY_SELECT, KEY_BACK});
 
         const bool isBust = after == kStartingBankroll;
         EXPECT_EQ(m_menus->shows(TEXT_BUST_BODY), isBust);

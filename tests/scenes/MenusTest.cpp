@@ -15,6 +15,7 @@
 #include "CVersusSetupScreen.h"
 #include "ICMediaPlayer.h"
 #include "PlatformTime.h"
+#include "ST_Home.h"
 #include "SceneFixture.h"
 #include "ScriptedDebug.h"
 
@@ -175,6 +176,15 @@ TEST_F(Menus, OptionsAreHeardAtOnceAndKeptOnlyWhenConfirmed) {
     EXPECT_FALSE(app().getOptionsMgr().isVibrationOn());
 }
 
+TEST_F(Menus, KeysThatFollowTheAnswerToTheOptionsChangeNothing) {
+    ASSERT_TRUE(m_menus->choose(TEXT_MENU_OPTIONS) && m_menus->turn(1, SlideDirection::ToPrevious));
+    const int volume = ICMediaPlayer::getInstance()->getVolume();
+    pressInOneFrame({KEY_SELECT, KEY_BACK, KEY_LEFT});
+    EXPECT_EQ(ICMediaPlayer::getInstance()->getVolume(), volume);
+    launch();
+    EXPECT_EQ(app().getOptionsMgr().getVolume(), volume);
+}
+
 TEST_F(Menus, OptionsThatCannotBeSavedLastForTheRun) {
     ASSERT_TRUE(m_menus->choose(TEXT_MENU_OPTIONS) && m_menus->turnTo(0, TEXT_SOUND_OFF));
     m_handset.storage.isReadOnly = true;
@@ -224,6 +234,24 @@ TEST_F(Menus, AnOpponentThatCannotBeLoadedEndsTheProgramInOrder) {
     ASSERT_TRUE(m_menus->choose(TEXT_MENU_SINGLE_MATCH));
     m_menus->confirm();
     m_handset.storage.interruptAtStep(0);
+    ASSERT_TRUE(m_menus->waitUntil([&] { return m_game->hasQuit(); }));
+    EXPECT_EQ(m_game->close(), 1);
+    EXPECT_THAT(output.errors, ElementsAre(HasSubstr("the opponent could not be loaded")));
+}
+
+TEST_F(Menus, AnOpponentWhoseMovesCannotBeLoadedEndsItToo) {
+    const host::scripted::DebugCapture output;
+    ASSERT_TRUE(m_menus->choose(TEXT_MENU_SINGLE_MATCH));
+    // With the pictures at hand, only the animation machine is left to read.
+    const OpponentInfo opponent = AIPlayer::getOpponentInfo(app().getAIPlayer().getOpponent());
+    ST_Home& sprites = app().getSpriteHome();
+    sprites.loadArchetypeCharacter(opponent.archetype, opponent.variant);
+    bool failed = false;
+    sprites.loadPendingImages(INT32_MAX, failed);
+    ASSERT_EQ(sprites.getWaitingCount(), 0);
+
+    m_handset.storage.interruptAtStep(0);
+    m_menus->confirm();
     ASSERT_TRUE(m_menus->waitUntil([&] { return m_game->hasQuit(); }));
     EXPECT_EQ(m_game->close(), 1);
     EXPECT_THAT(output.errors, ElementsAre(HasSubstr("the opponent could not be loaded")));

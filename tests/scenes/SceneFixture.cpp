@@ -45,6 +45,14 @@ void SceneFixture::prepareFinal(FinalProgress progress, int32_t bankroll) {
     });
 }
 
+void SceneFixture::pressInOneFrame(std::initializer_list<KeyCode> keys) {
+    for (const KeyCode key : keys) {
+        m_game->keyDown(key);
+        m_game->keyUp(key);
+    }
+    m_game->runFor(2 * GameDriver::kFrameMs);
+}
+
 TablePlayer SceneFixture::makePlayer(Outcome outcome) {
     return {*m_game, m_input, [outcome](CGameApp& game) -> TablePlayer::Move {
                 const Dealer& dealer = game.getDealer();

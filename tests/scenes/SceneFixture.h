@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 /// The whole game, driven by keys and stylus alone. What a test wants to be true beforehand, it puts into
@@ -20,6 +21,8 @@ protected:
     void prepareCareer(const std::function<void(CareerRecord&)>& edit);
     /// A career that has reached the final, and has got so far in it.
     void prepareFinal(FinalProgress progress, int32_t bankroll);
+
+    void pressInOneFrame(std::initializer_list<KeyCode> keys);
 
     /// Plays to the result screen, knowing the cards that are to come.
     bool play(Outcome outcome);

@@ -21,16 +21,18 @@ namespace {
 
 class KitScreens : public ScreenFixture {};
 
-TEST_F(KitScreens, AMenuOfStringsReportsAnIndexAndForgetsItOnBack) {
+TEST_F(KitScreens, AMenuOfStringsKeepsItsFirstAnswerUntilItIsAskedAgain) {
     const char16_t* const items[] = {u"one", u"two", u"three"};
     auto made = std::make_unique<CMenuScreen>(app());
     made->setStringItems(ScreenFrame::menu(TEXT_HELP_TITLE), TEXT_VERSUS, items);
-    const CMenuScreen& menu = show(std::move(made));
+    CMenuScreen& menu = show(std::move(made));
     EXPECT_THAT(m_menus.getRows(), ElementsAre("Help", "versus", "one", "two", "three"));
 
     m_game.pressKey(KEY_UP);
     m_game.pressKey(KEY_SOFT_RIGHT);
+    m_game.pressKey(KEY_SOFT_LEFT);
     EXPECT_EQ(std::pair(menu.getResult(), menu.getChosenId()), std::pair(NODE_RESULT_OK, 2U));
+    menu.clearResult();
     m_game.pressKey(KEY_SOFT_LEFT);
     EXPECT_EQ(std::pair(menu.getResult(), menu.getChosenId()), std::pair(NODE_RESULT_BACK, 0U));
 }
