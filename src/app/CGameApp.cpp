@@ -15,6 +15,8 @@
 #include "ST_Home.h"
 #include "ST_Presenter.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::u16string_view kArchiveName = u"kelm2.big";
@@ -98,6 +100,8 @@ void CGameApp::shutdown() {
     m_root.reset();
     m_flow.reset();
     m_presenter.reset();
+    if (std::exchange(m_spriteHomeStarted, false))
+        m_spriteHome->destroy();
     m_spriteHome.reset();
     m_widgetBuilder.reset();
     m_display.reset();
@@ -179,6 +183,7 @@ void CGameApp::start() {
     }
     loadSavedState();
     m_spriteHome->construct();
+    m_spriteHomeStarted = true;
     layOutForScreen();
     m_root->init();
     getExecutor()->start();
@@ -260,8 +265,7 @@ void CGameApp::silence() {
 }
 
 bool CGameApp::saveCareer() {
-    m_savedGame->setCareer(getGameStructure().getCareer());
-    return m_savedGame->save();
+    return getGameStructure().saveCareer();
 }
 
 void CGameApp::quitWithError(std::string_view sentence) {

@@ -111,6 +111,7 @@ private:
     CTouchRegionMgr m_touchRegions;
     phone m_phone;
     bool m_volumeKeysEnabled = true;
+    bool m_spriteHomeStarted = false;
 
     std::unique_ptr<CRandGen> m_random;
     std::unique_ptr<CKeyMgr> m_keys;
