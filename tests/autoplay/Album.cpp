@@ -67,6 +67,7 @@ bool Album::watch(const GameDriver& game) {
     if (subject.empty() || frame.bytes.empty())
         return true;
     m_subjects.insert(subject);
+    m_latestSubject = subject;
     if (m_directory.empty())
         return true;
 

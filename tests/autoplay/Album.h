@@ -23,10 +23,12 @@ public:
     /// Such as "table-flop-menu", or the scene, its state and the screen: "CGameScene.5-CMenuScreen".
     static std::string getSubject(const GameDriver& game);
     const std::set<std::string>& getSubjects() const { return m_subjects; }
+    const std::string& getLatestSubject() const { return m_latestSubject; }
 
 private:
     std::filesystem::path m_directory;
     std::set<std::string> m_subjects;
+    std::string m_latestSubject = "the launch";
 
     /// A subject has a picture for each shape of the screen.
     std::set<std::string> m_pictures;

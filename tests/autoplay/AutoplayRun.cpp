@@ -3,6 +3,8 @@
 #include "CGameResultScreen.h"
 #include "CGameScene.h"
 #include "CGameScreen.h"
+#include "CMenuScreen.h"
+#include "COptionsScreen.h"
 #include "CommandLine.h"
 #include "PokerText.h"
 
@@ -50,19 +52,11 @@ bool isAboutFullQueue(const std::string& assertion) {
 }
 
 /// One step back towards the table, from a screen of the match that is not the result.
-void clearAway(MenuPlayer& menus, StateId cover) {
-    switch (cover) {
-    case CGameScene::kPauseMenu:
-    case CGameScene::kOptions:
-    case CGameScene::kHelp:
-    case CGameScene::kLeaveQuestion:
-        return menus.back();
-    case kNoState:
-    case CGameScene::kLoading:
-        return;
-    default:
-        return menus.confirm();
-    }
+void clearAway(MenuPlayer& menus) {
+    if (menus.isOn<CMenuScreen>() || menus.isOn<COptionsScreen>())
+        menus.back();
+    else if (menus.isOn<CWidgetScreen>())
+        menus.confirm();
 }
 
 } // namespace
@@ -115,15 +109,14 @@ void AutoplayRun::playOn(TablePlayer::Input input, TablePlayer::Strategy strateg
     TablePlayer player(*m_game, input, std::move(strategy));
     ++m_figures.stints;
     m_isPlaying = true;
-    while (const CGameScene* scene = m_game->findActive<CGameScene>()) {
+    while (m_game->findActive<CGameScene>()) {
         if (menus.isOn<CGameResultScreen>() || (isDone && isDone()) ||
             m_figures.frames >= m_options.frames.value_or(UINT32_MAX))
             break;
-        if (scene->getTopState() == CGameScene::kTable) {
+        if (menus.isOn<CGameScreen>())
             player.step(frameMs);
-        } else {
-            clearAway(menus, scene->getTopState());
-        }
+        else
+            clearAway(menus);
         m_game->runFrame(frameMs);
     }
     m_isPlaying = false;
@@ -136,7 +129,10 @@ bool AutoplayRun::isOver() const {
 
 void AutoplayRun::fail(const std::string& fault) {
     m_album.flush();
-    leave(kExitBroken, formatText("seed %u, frame %u: ", m_options.seed, m_figures.frames) + fault);
+    if (!m_options.shotDirectory.empty() && m_game)
+        m_game->saveShot(m_options.shotDirectory / "broken.png");
+    const std::string place = formatText("seed %u, frame %u", m_options.seed, m_figures.frames);
+    leave(kExitBroken, fault + " (" + place + ", after " + m_album.getLatestSubject() + ")");
 }
 
 void AutoplayRun::watchFrame(uint32_t elapsedMs) {

@@ -60,6 +60,9 @@ std::string checkUntouched(CareerRecord before, const CareerRecord& after) {
 } // namespace
 
 std::string Referee::watch(const GameDriver& game, std::optional<uint32_t> playedMs) {
+    if (!game.getApp().getSaveGameMgr().getCareer().isValid())
+        return "the saved career is one that the next launch would reject";
+
     const CGameScene* scene = game.findActive<CGameScene>();
     m_stillMs = scene && playedMs ? m_stillMs + *playedMs : 0;
     if (!scene || !scene->findNode(CGameScene::kTable))

@@ -12,8 +12,7 @@ constexpr uint32_t kFrameTimesMs[] = {GameDriver::kFrameMs, 50, 100, 250};
 
 void requireWay(AutoplayRun& run, bool isFound, const char* goal) {
     if (!isFound)
-        run.fail(std::string("found no way ") + goal + ", and stopped at " +
-                 Album::getSubject(run.getGame()));
+        run.fail(std::string("found no way ") + goal);
 }
 
 void playMatch(AutoplayRun& run) {
