@@ -26,6 +26,14 @@ constexpr std::string_view kNoOpponentSentence =
 
 } // namespace
 
+Result CGameScene::update(int elapsedMs) {
+    // A screen that has ended gets the input of one more frame. The table, which polls the keys, must not act
+    // on those presses as well when it comes out from beneath in that same frame.
+    if (getTop() && getTop()->getResult() != NODE_RESULT_RUNNING && getTopState() != kTable)
+        app().getKeyMgr().endFrame();
+    return CScene::update(elapsedMs);
+}
+
 Result CGameScene::createStateNode(std::unique_ptr<CNode>& node, StateId state) {
     node = makeNode(state);
     return RESULT_OK;

@@ -27,6 +27,7 @@ public:
     using CScene::CScene;
 
     Result init() override { return startWith(kLoading); }
+    Result update(int elapsedMs) override;
 
 private:
     Result createStateNode(std::unique_ptr<CNode>& node, StateId state) override;

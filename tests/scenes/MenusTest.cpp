@@ -1,6 +1,7 @@
 #include "CAboutScreen.h"
 #include "CBracketScreen.h"
 #include "CCareerSetupScreen.h"
+#include "CGameDisplay.h"
 #include "CGameResultScreen.h"
 #include "CGameScreen.h"
 #include "CImageScreen.h"
@@ -12,6 +13,7 @@
 #include "CTableSetupScreen.h"
 #include "CTavMovieScreen.h"
 #include "CTextScreen.h"
+#include "CUtility.h"
 #include "CVersusSetupScreen.h"
 #include "ICMediaPlayer.h"
 #include "PlatformTime.h"
@@ -227,6 +229,32 @@ TEST_F(Menus, TheOpponentsLoadingCanBePausedAndTheTablePausesWhenTheWindowIsLeft
     ASSERT_TRUE(m_menus->choose(TEXT_PAUSE_QUIT_MATCH) && m_menus->choose(TEXT_NO));
     ASSERT_TRUE(m_menus->choose(TEXT_PAUSE_RESUME));
     EXPECT_TRUE(m_menus->abandonMatch());
+}
+
+TEST_F(Menus, NoPressOrTapThatTheClosingPauseMenuGetsReachesTheTable) {
+    ASSERT_TRUE(m_menus->startSingleMatch(GameType::Limit, 2));
+    const TablePlayer player(*m_game, Input::Keys);
+    while (!player.isMyTurn())
+        m_game->runFrame();
+    const CRect firstLine = app().getGameDisplay().getActionMenu().getView().getLineRect(0);
+    const CRect screen = CUtility::getScreenRect();
+
+    // Each arrives in the frame after the menu was answered, while it is still to be seen.
+    const std::function<void()> stragglers[] = {
+        [&] { m_game->pressKey(KEY_SELECT); },
+        [&] { m_game->pressKey(KEY_3); },
+        [&] { m_game->tap(screen.width - 2, screen.height - 2); },
+        [&] { m_game->tap(firstLine.x + 2, firstLine.y + 2); },
+    };
+    for (const auto& straggler : stragglers) {
+        m_menus->back();
+        m_game->keyDown(KEY_SELECT);
+        m_game->keyUp(KEY_SELECT);
+        m_game->runFrame();
+        ASSERT_TRUE(m_menus->isOn<CMenuScreen>());
+        straggler();
+        ASSERT_TRUE(player.isMyTurn()) << "straggler " << &straggler - stragglers;
+    }
 }
 
 TEST_F(Menus, AnOpponentThatCannotBeLoadedEndsTheProgramInOrder) {
