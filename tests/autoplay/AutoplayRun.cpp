@@ -167,7 +167,9 @@ void AutoplayRun::measure() {
     if (m_figures.frames % kFramesPerDigestedPicture == 0)
         addToDigest(m_figures.digest, m_handset.display.lastFrame.bytes);
 
-    if (m_matchesMeasured < getScore().matches && m_game->findActive<CGameResultScreen>()) {
+    // Between the rounds of the final the result lies over the table, whose opponent is still loaded.
+    if (m_matchesMeasured < getScore().matches && m_game->findActive<CGameResultScreen>() &&
+        m_game->findActive<CGameScene>()->getDepth() == 1) {
         m_figures.lastResultBytes = m_heap->getBytes();
         if (std::exchange(m_matchesMeasured, getScore().matches) == 0)
             m_figures.firstResultBytes = m_figures.lastResultBytes;

@@ -27,7 +27,7 @@ public:
         uint32_t stints = 0;
         /// Of every debug line, and of a picture now and then.
         uint32_t digest = 0;
-        /// What the heap held when the first and the latest result came up.
+        /// What the heap held when the first and the latest result came up with the table gone.
         int64_t firstResultBytes = 0;
         int64_t lastResultBytes = 0;
     };

@@ -100,6 +100,31 @@ TEST(AutoplayProgram, UsesTheArchiveBesideIt) {
     EXPECT_EQ(runProgram({}, program).exitCode, 1);
 }
 
+TEST(AutoplayRun, TheHeapStaysSmallAndDoesNotGrowFromMatchToMatch) {
+    constexpr int64_t kBudgetBytes = 6'000'000;
+    // Cards and sounds are loaded when they are first needed, and kept.
+    constexpr int64_t kLateLoadsBytes = 4'000;
+    AutoplayOptions options;
+    options.screen = {{400, 240}, host::kLayout888};
+    AutoplayRun run(options, getArchive());
+    run.launch();
+    MenuPlayer menus(run.getGame());
+    ASSERT_TRUE(menus.startUp());
+    const auto playMatches = [&](int count) {
+        for (int match = 0; match < count; ++match) {
+            EXPECT_TRUE(menus.startSingleMatch(GameType::NoLimit, 2 + match % 3));
+            run.playOn(TablePlayer::Input::Keys, TablePlayer::shove, 1000);
+            EXPECT_TRUE(menus.leaveResults());
+        }
+        return run.getFigures().lastResultBytes;
+    };
+
+    const int64_t settledBytes = playMatches(12);
+    EXPECT_GT(settledBytes, options.screen.getFrameSize());
+    EXPECT_LT(playMatches(12), settledBytes + kLateLoadsBytes);
+    EXPECT_LT(run.getPeakHeapBytes(), kBudgetBytes);
+}
+
 /// Comes to the player's first turn of a career match, does the mischief, and plays on.
 void playWithMischief(void (*mischief)(CGameApp&)) {
     AutoplayRun run({}, getArchive());

@@ -65,13 +65,11 @@ std::string Referee::watch(const GameDriver& game, std::optional<uint32_t> playe
 
     const CGameScene* scene = game.findActive<CGameScene>();
     m_stillMs = scene && playedMs ? m_stillMs + *playedMs : 0;
-    if (!scene || !scene->findNode(CGameScene::kTable))
-        forgetMatch();
-    else if (std::string fault = watchMatch(game.getApp()); !fault.empty())
+    const bool hasTable = scene && scene->findNode(CGameScene::kTable);
+    std::string fault = hasTable ? watchMatch(game.getApp()) : watchLeaving(game.getApp());
+    if (!fault.empty() || m_stillMs <= kPatienceMs)
         return fault;
 
-    if (m_stillMs <= kPatienceMs)
-        return {};
     const Dealer& dealer = game.getApp().getDealer();
     return formatText("the table makes no progress in hand %d, dealer state %d", dealer.getHandNumber(),
                       toInt(dealer.getState()));
@@ -92,7 +90,15 @@ std::string Referee::watchMatch(CGameApp& app) {
     std::string fault = checkChips(app);
     if (fault.empty())
         fault = watchHands(app);
-    return fault.empty() ? watchEnd(app) : fault;
+    return fault.empty() && dealer.getState() == DealerState::GameEnded ? endMatch(app) : fault;
+}
+
+/// A match whose last pot has been paid out counts, however the table is left.
+std::string Referee::watchLeaving(CGameApp& app) {
+    const bool isDecided = m_match && isPaidOut(app.getDealer()) && app.getDealer().isAnyoneBusted();
+    std::string fault = isDecided ? endMatch(app) : "";
+    forgetMatch();
+    return fault;
 }
 
 std::string Referee::watchHands(CGameApp& app) {
@@ -114,8 +120,8 @@ std::string Referee::watchHands(CGameApp& app) {
     return formatText("the career booked %d hands for %d pots", booked, m_match->potsAwarded);
 }
 
-std::string Referee::watchEnd(CGameApp& app) {
-    if (app.getDealer().getState() != DealerState::GameEnded || std::exchange(m_match->isOver, true))
+std::string Referee::endMatch(CGameApp& app) {
+    if (std::exchange(m_match->isOver, true))
         return {};
     const GameStructure& structure = app.getGameStructure();
     const bool won = app.getDealer().getComputer().isBusted();

@@ -53,7 +53,8 @@ private:
 
     std::string watchMatch(CGameApp& app);
     std::string watchHands(CGameApp& app);
-    std::string watchEnd(CGameApp& app);
+    std::string watchLeaving(CGameApp& app);
+    std::string endMatch(CGameApp& app);
 
     Score m_score;
     std::optional<Match> m_match;
