@@ -45,7 +45,10 @@ void CMenuFollower::finishTransition() {
 }
 
 int CMenuFollower::getShift(int fullShift) const {
-    return getMenuShift(getState(), m_transition.getProgress(), fullShift);
+    const int progress = m_transition.getProgress();
+    if (getState() == MenuMode::Disappearing)
+        return fullShift - getMenuShift(MenuMode::Appearing, progress, fullShift);
+    return getMenuShift(getState(), progress, fullShift);
 }
 
 int CMenuFollower::getAlpha() const {

@@ -54,6 +54,11 @@ ResourceId CGameDisplayElementActionMenu::getItem(int line) const {
     return line >= 0 && line < std::ssize(getItems()) ? m_items[line] : kBlankLine;
 }
 
+void CGameDisplayElementActionMenu::clearItems() {
+    m_itemCount = 0;
+    invalidate();
+}
+
 void CGameDisplayElementActionMenu::addItem(ResourceId text) {
     debugAssert(m_itemCount < m_items.size());
     m_items[m_itemCount++] = text;
@@ -62,12 +67,10 @@ void CGameDisplayElementActionMenu::addItem(ResourceId text) {
 void CGameDisplayElementActionMenu::buildItems(bool subMenu) {
     if (!getDisplay().canAct())
         return;
-    m_itemCount = 0;
     if (subMenu)
         buildAmountItems();
     else
         buildMainItems();
-    invalidate();
 }
 
 /// A call that takes more than the human has is offered as all-in, where the raise would be.
@@ -77,6 +80,7 @@ void CGameDisplayElementActionMenu::buildMainItems() {
     const bool canCover = human.getAmountToCall() <= human.getBankroll();
     m_pendingCode = NotActed;
 
+    clearItems();
     if (isAllowed(Raise) || (!canCover && !isAllowed(Bet)))
         addItem(canCover ? TEXT_ACTION_RAISE : TEXT_ACTION_ALL_IN);
     if (isAllowed(Bet))
@@ -92,6 +96,10 @@ void CGameDisplayElementActionMenu::buildMainItems() {
 void CGameDisplayElementActionMenu::buildAmountItems() {
     const BettingState& betting = getApp().getBettingState();
     const GameStructure& structure = getApp().getGameStructure();
+    const bool isPotLimit = structure.getGameType() == GameType::PotLimit;
+    if (betting.getBettingRound() == BettingRound::None)
+        return setAmountItems(isPotLimit ? TEXT_POT : TEXT_ACTION_ALL_IN, TEXT_ACTION_AMOUNT);
+
     const bool isBet = m_pendingCode == Bet;
     const int32_t minimum = isBet ? betting.getBetUnit() : betting.getMinRaise();
     const int32_t maximum = isBet ? betting.getMaxBet() : betting.getMaxRaise();
@@ -99,10 +107,16 @@ void CGameDisplayElementActionMenu::buildAmountItems() {
     m_dial.set(std::min(minimum, stack), minimum, std::min(maximum, stack),
                isBet ? structure.getSmallBlind() : betting.getAmountStep());
 
-    const bool reachesMinimum = minimum <= stack;
-    const bool isPotTheLimit = structure.getGameType() == GameType::PotLimit && maximum < stack;
-    addItem(reachesMinimum && isPotTheLimit ? TEXT_POT : TEXT_ACTION_ALL_IN);
-    addItem(reachesMinimum ? TEXT_ACTION_AMOUNT : kBlankLine);
+    if (minimum > stack)
+        setAmountItems(TEXT_ACTION_ALL_IN, kBlankLine);
+    else
+        setAmountItems(isPotLimit && maximum < stack ? TEXT_POT : TEXT_ACTION_ALL_IN, TEXT_ACTION_AMOUNT);
+}
+
+void CGameDisplayElementActionMenu::setAmountItems(ResourceId maximumLine, ResourceId amountLine) {
+    clearItems();
+    addItem(maximumLine);
+    addItem(amountLine);
     addItem(TEXT_ACTION_BACK);
 }
 

@@ -37,6 +37,8 @@ public:
     void setCallback(std::function<void()> callback) { m_callback = std::move(callback); }
     /// Builds the main lines or those for the amount; nothing while the human cannot act.
     void buildItems(bool subMenu);
+    /// Outside a betting round there are no bounds to ask for, and the amount stays as it is.
+    void buildAmountItems();
 
     /// '1' checks or calls, '3' folds.
     void handleQuickKeys();
@@ -64,9 +66,10 @@ private:
     bool isInSubMenu() const { return m_pendingCode != ActionCode::NotActed; }
     /// Blank beyond the last line.
     ResourceId getItem(int line) const;
+    void clearItems();
     void addItem(ResourceId text);
     void buildMainItems();
-    void buildAmountItems();
+    void setAmountItems(ResourceId maximumLine, ResourceId amountLine);
     void selectDefaultLine();
 
     void handleKeys(int elapsedMs);

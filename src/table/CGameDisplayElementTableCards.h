@@ -36,7 +36,6 @@ public:
     void addCards(CardSpan cards);
     void setPhase(BoardPhase phase);
 
-    BoardPhase getPhase() const { return m_phase; }
     int getCount() const { return m_cards.size(); }
     bool isFaceDown(int index) const;
     bool isAtRest() const;

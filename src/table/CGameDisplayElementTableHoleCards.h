@@ -20,7 +20,6 @@ public:
 
     /// Done also moves the dealer on.
     void setDealPhase(DealPhase phase);
-    DealPhase getDealPhase() const { return m_dealPhase; }
     bool isDealt() const { return m_dealPhase == DealPhase::Done; }
 
     /// Cards cannot be shown before the deal has begun.

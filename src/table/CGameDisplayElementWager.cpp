@@ -87,7 +87,10 @@ void CGameDisplayElementWager::place(WagerMove move, bool isCall) {
         m_move.start(kPlaceMs);
     else
         m_move.stop();
-    layoutColumns(isFirstBeforeFlop || !isGoingAllIn());
+    // The columns of an all-in do not move in: they are there once the move, or the figure's gesture, is
+    // over.
+    if (isFirstBeforeFlop || !isGoingAllIn())
+        layoutColumns(true);
 }
 
 int CGameDisplayElementWager::getNextLevel(bool isCall) const {

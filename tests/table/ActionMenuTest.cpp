@@ -122,6 +122,16 @@ TEST_F(ActionMenu, BackLeadsFromTheAmountToTheMainLines) {
     EXPECT_EQ(getLines().back(), TEXT_ACTION_FOLD);
 }
 
+TEST_F(ActionMenu, OutsideABettingRoundTheAmountKeepsItsValue) {
+    sitDown({.match = {GameType::PotLimit}});
+    display().setBetLimits(70, 10, 90, 10);
+    display().rebuildActionMenu(false);
+    EXPECT_TRUE(getLines().empty());
+    menu().buildAmountItems();
+    EXPECT_THAT(getLines(), ElementsAre(TEXT_POT, TEXT_ACTION_AMOUNT, TEXT_ACTION_BACK));
+    EXPECT_EQ(menu().getDial().getAmount(), 70);
+}
+
 TEST_F(ActionMenu, OnlyTheFirstChoiceOfATurnCounts) {
     for (const KeyCode first : {KEY_1, KEY_3}) {
         sitDown({});

@@ -196,6 +196,19 @@ TEST_F(Display, WagersClimbWithTheBettingUpToTheirHighestLevel) {
     EXPECT_TRUE(getExtent(paint(theirs)).isEmpty());
 }
 
+TEST_F(Display, TheChipsOfTheOpponentsAllInWaitForItsGesture) {
+    sitDown({});
+    waitForTurn();
+    CGameDisplayElementWager& theirs = display().getWager(PlayerType::Computer);
+    display().getWager(PlayerType::Human).startMove(WagerMove::Place);
+    const Pixels blind = paint(theirs);
+    opponent().commitChips(opponent().getBankroll(), false);
+    theirs.startMove(WagerMove::Place);
+    EXPECT_TRUE(paint(theirs) == blind);
+    display().setOpponentWagerShown(true);
+    EXPECT_FALSE(paint(theirs) == blind);
+}
+
 TEST_F(Display, TheMenuSlidesFromEndToEndAndJumpsInBetween) {
     sitDown({});
     const struct {

@@ -132,6 +132,7 @@ TEST_F(Flow, EventsAreDroppedReplacedOrTranslated) {
 
     runWith(transitions);
     flow().postEvent(OpponentEvent::OpponentRaises);
+    EXPECT_EQ(flow().getState(0).getPendingEvent(), OpponentEvent::OpponentRaises);
     flow().postEvent(OpponentEvent::HumanCalls);
     EXPECT_EQ(getStateAfter(OpponentEvent::Showdown), 2);
 
