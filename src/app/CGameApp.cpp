@@ -22,6 +22,9 @@ namespace {
 constexpr std::u16string_view kArchiveName = u"kelm2.big";
 constexpr std::string_view kNoArchiveSentence =
     "KELM2 cannot start: kelm2.big, which belongs beside the program, is missing or damaged.";
+constexpr std::string_view kUnreadableCareerSentence =
+    "KELM2 cannot start: your career, savegame.dat beside the program, cannot be read. It has been left as "
+    "it is.";
 
 template <typename T, typename... Args>
 bool create(std::unique_ptr<T>& owner, Args&... args) {
@@ -176,12 +179,16 @@ bool CGameApp::handleEvent(EventId id, uint16_t p1, intptr_t p2) {
 }
 
 void CGameApp::start() {
-    if (!m_resources->open(makeAppPath(kArchiveName))) {
+    if (!m_resources->open(makeAppPath(kArchiveName)) || !m_resources->areRecordsIntact()) {
         debugReportFailure();
         quitWithError(kNoArchiveSentence);
         return;
     }
     loadSavedState();
+    if (m_savedGame->isUnreadable()) {
+        quitWithError(kUnreadableCareerSentence);
+        return;
+    }
     m_spriteHome->construct();
     m_spriteHomeStarted = true;
     layOutForScreen();

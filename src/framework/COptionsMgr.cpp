@@ -17,7 +17,8 @@ bool COptionsMgr::load() {
     if (!wasRead || m_corrupt) {
         m_image = {};
         setDefaults();
-        save();
+        if (m_corrupt || isAbsentOrShort(makeSavePath(kFileName), sizeof(Image)))
+            save();
     }
     return wasRead;
 }

@@ -9,7 +9,7 @@ public:
     static constexpr int kMaxVolume = 10;
 
     /// Answers whether there was a whole file, damaged or not. A missing, short or damaged file is replaced
-    /// by the defaults at once.
+    /// by the defaults at once; one that merely cannot be read gives the defaults and is left alone.
     bool load();
     /// A failure leaves the previous file as it was.
     bool save();

@@ -12,6 +12,7 @@ constexpr std::u16string_view kFileName = u"savegame.dat";
 
 bool CSaveGameMgr::load(CareerRecord& career) {
     const bool wasRead = readSaveFileTwin(kFileName, getBytes(m_image));
+    m_unreadable = !wasRead && !isAbsentOrShort(makeSavePath(kFileName), sizeof(Image));
     m_corrupt = wasRead && (m_image.checksum != computeChecksum(m_image) || !m_image.career.isValid());
     if (!wasRead || m_corrupt) {
         reset();
@@ -23,7 +24,7 @@ bool CSaveGameMgr::load(CareerRecord& career) {
 
 bool CSaveGameMgr::save() {
     m_image.checksum = computeChecksum(m_image);
-    return safeWriteSaveFileTwin(kFileName, getBytes(m_image));
+    return !m_unreadable && safeWriteSaveFileTwin(kFileName, getBytes(m_image));
 }
 
 void CSaveGameMgr::reset() {

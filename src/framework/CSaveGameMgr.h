@@ -30,6 +30,9 @@ public:
 
     /// Whether the last load found a wrong checksum or a value out of range.
     bool isCorrupt() const { return m_corrupt; }
+    /// Whether the last load found a file that it could not read. That may be a sound career, so every save
+    /// fails until a load has succeeded.
+    bool isUnreadable() const { return m_unreadable; }
 
     CareerRecord& getCareer() { return m_image.career; }
     const CareerRecord& getCareer() const { return m_image.career; }
@@ -51,4 +54,5 @@ private:
 
     Image m_image{};
     bool m_corrupt = false;
+    bool m_unreadable = false;
 };

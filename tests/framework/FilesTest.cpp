@@ -158,6 +158,26 @@ TEST_F(SavedGame, ABadFileIsReplacedByANewCareer) {
     }
 }
 
+TEST_F(SavedGame, AFileThatCannotBeReadForAMomentIsNeverWrittenOver) {
+    const Bytes file = savedGame({{40, 9000}});
+    storage.put("savegame.dat", file);
+    storage.put("prefs.dat", prefsFile(0, 0, 4));
+    for (const int openOrRead : {0, 1}) {
+        storage.failStep(openOrRead);
+        EXPECT_FALSE(COptionsMgr().load());
+        EXPECT_EQ(storage.get("prefs.dat"), prefsFile(0, 0, 4));
+
+        storage.failStep(openOrRead);
+        EXPECT_FALSE(saves.load(career));
+        EXPECT_TRUE(saves.isUnreadable());
+        EXPECT_FALSE(saves.save());
+        EXPECT_EQ(storage.get("savegame.dat"), file);
+    }
+    EXPECT_TRUE(saves.load(career));
+    EXPECT_EQ(career.bankroll, 9000);
+    EXPECT_TRUE(saves.save());
+}
+
 TEST_F(SavedGame, AFailedSaveIsReportedAndLeavesTheFile) {
     COptionsMgr options;
     options.load();

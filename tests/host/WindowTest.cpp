@@ -1,13 +1,11 @@
 // Whole programs in a real window, on an X server of their own.
 
+#include "InWindow.h"
 #include "OggEncoder.h"
-#include "TemporaryDirectory.h"
-#include "VirtualDisplay.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <fstream>
@@ -15,68 +13,9 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using Picture = VirtualDisplay::Picture;
-using Words = std::vector<std::string>;
-
-constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kRed = 0xFF0000;
 constexpr uint32_t kGreen = 0x00FF00;
 constexpr uint32_t kWhite = 0xFFFFFF;
-
-/// In the five bits of each channel that a 16-bit screen has too.
-bool isLike(uint32_t pixel, uint32_t color) {
-    return ((pixel ^ color) & 0xF8F8F8) == 0;
-}
-
-ptrdiff_t countPixels(const Picture& picture, uint32_t color) {
-    return std::count_if(picture.pixels.begin(), picture.pixels.end(),
-                         [color](uint32_t pixel) { return isLike(pixel, color); });
-}
-
-/// Runs a copy of a program, so that the files it saves beside itself are the test's own.
-class InWindow : public testing::Test {
-protected:
-    void install(const fs::path& original) {
-        ASSERT_TRUE(display.isOpen());
-        fs::copy_file(original, directory / "program");
-        if (const fs::path archive = original.parent_path() / "kelm2.big"; fs::exists(archive))
-            fs::copy_file(archive, directory / "kelm2.big");
-    }
-
-    std::unique_ptr<Process> launch(Words words = {}) const {
-        words.insert(words.begin(), directory / "program");
-        return std::make_unique<Process>(words, environment);
-    }
-
-    /// Launches the program and waits until it shows something.
-    bool start(const Words& options = {}) {
-        program = launch(options);
-        window = display.waitForWindow("KELM2");
-        return window != 0 && waitForPicture([](const Picture& shown) {
-                   return countPixels(shown, kBlack) < std::ssize(shown.pixels);
-               });
-    }
-
-    bool waitForPicture(const std::function<bool(const Picture&)>& isRight) {
-        return waitUntil(
-            [&] { return !(picture = display.capture(window)).pixels.empty() && isRight(picture); });
-    }
-
-    void TearDown() override {
-        if (!program)
-            return;
-        display.close(window);
-        EXPECT_EQ(program->waitForExit(), 0) << program->getErrors();
-    }
-
-    VirtualDisplay display;
-    TemporaryDirectory directory;
-    Process::Environment environment = display.getEnvironment();
-    std::unique_ptr<Process> program;
-    VirtualDisplay::WindowId window = 0;
-    Picture picture;
-};
 
 /// What holds for any program on the desktop host.
 class AnyProgram : public InWindow, public testing::WithParamInterface<const char*> {

@@ -1,6 +1,7 @@
 #include "Process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -24,6 +25,12 @@ std::string readAll(int descriptor) {
     for (ssize_t size = 0; (size = ::pread(descriptor, piece, sizeof piece, std::ssize(text))) > 0;)
         text.append(piece, size);
     return text;
+}
+
+bool giveUpRoot() {
+    constexpr uid_t kNobody = 65534;
+    return ::geteuid() != 0 ||
+           (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
 }
 
 [[noreturn]] void become(std::vector<std::string> command, const Process::Environment& environment) {
@@ -53,13 +60,15 @@ bool waitUntil(const std::function<bool()>& condition) {
     return true;
 }
 
-Process::Process(const std::vector<std::string>& command, const Environment& environment)
+Process::Process(const std::vector<std::string>& command, const Environment& environment, User user)
     : m_output(::memfd_create("output", MFD_CLOEXEC)), m_errors(::memfd_create("errors", MFD_CLOEXEC)),
       m_id(::fork()) {
     if (m_id < 0)
         m_exitCode = kExitCannotRun;
     if (m_id != 0)
         return;
+    if (user == User::Ordinary && !giveUpRoot())
+        ::_exit(kExitCannotRun);
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     ::dup2(m_output, STDOUT_FILENO);
     ::dup2(m_errors, STDERR_FILENO);

@@ -19,7 +19,13 @@ public:
 
     static constexpr int kKilledBySignal = -1;
 
-    explicit Process(const std::vector<std::string>& command, const Environment& environment = {});
+    enum class User {
+        Same,
+        Ordinary, ///< One whom the permissions of files bind: the same, unless that is root.
+    };
+
+    explicit Process(const std::vector<std::string>& command, const Environment& environment = {},
+                     User user = User::Same);
     ~Process();
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;

@@ -40,6 +40,9 @@ public:
 /// Null when the file cannot be opened.
 std::unique_ptr<File> openFile(std::u16string_view path, OpenMode mode);
 
+/// True only when it is certain that nothing has this name. A file that cannot be opened is not absent.
+bool isAbsent(std::u16string_view path);
+
 /// Fails when the target exists.
 bool moveFile(std::u16string_view from, std::u16string_view to);
 

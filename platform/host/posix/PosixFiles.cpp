@@ -85,6 +85,11 @@ std::unique_ptr<File> openFile(const std::string& path, OpenMode mode) {
     return file->getSize() ? std::move(file) : nullptr;
 }
 
+bool isAbsent(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
 bool moveFile(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;

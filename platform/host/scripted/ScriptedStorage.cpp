@@ -109,6 +109,10 @@ std::unique_ptr<File> Storage::open(std::string_view name, OpenMode mode) {
     return std::make_unique<MemoryFile>(*this, contents, mode != OpenMode::Read);
 }
 
+bool Storage::isAbsent(std::string_view name) const {
+    return isOnDisk(name) ? posix::isAbsent(getRealPath(name)) : !has(name);
+}
+
 bool Storage::move(std::string_view from, std::string_view to, bool replace) {
     if (isOnDisk(from))
         return (replace ? posix::replaceFile : posix::moveFile)(getRealPath(from), getRealPath(to));
@@ -158,6 +162,10 @@ using scripted::Handset;
 
 std::unique_ptr<File> openFile(std::u16string_view path, OpenMode mode) {
     return Handset::get().storage.open(toNativePath(path), mode);
+}
+
+bool isAbsent(std::u16string_view path) {
+    return Handset::get().storage.isAbsent(toNativePath(path));
 }
 
 bool moveFile(std::u16string_view from, std::u16string_view to) {

@@ -51,6 +51,7 @@ public:
 
     // The program's access, through HostFiles.h.
     std::unique_ptr<File> open(std::string_view name, OpenMode mode);
+    bool isAbsent(std::string_view name) const;
     bool move(std::string_view from, std::string_view to, bool replace);
     bool remove(std::string_view name);
 

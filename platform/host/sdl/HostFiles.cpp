@@ -13,6 +13,10 @@ std::unique_ptr<File> openFile(std::u16string_view path, OpenMode mode) {
     return posix::openFile(toNativePath(path), mode);
 }
 
+bool isAbsent(std::u16string_view path) {
+    return posix::isAbsent(toNativePath(path));
+}
+
 bool moveFile(std::u16string_view from, std::u16string_view to) {
     return posix::moveFile(toNativePath(from), toNativePath(to));
 }

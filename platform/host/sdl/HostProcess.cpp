@@ -66,6 +66,7 @@ void showError(std::string_view sentence) {
 }
 
 void trap() {
+    showError("KELM2 has to stop: one of its files is damaged, or the program has a fault.");
     std::abort();
 }
 

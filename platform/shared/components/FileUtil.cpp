@@ -3,6 +3,7 @@
 #include "Debug.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -64,6 +65,13 @@ size_t getFileSize(std::u16string_view path) {
     return std::max(fileMgr().getSize(path), 0);
 }
 
+bool isAbsentOrShort(std::u16string_view path, size_t size) {
+    const auto file = openFile(path, FILE_MODE_READ);
+    if (!file)
+        return fileMgr().isAbsent(path);
+    return file->seek(0, SeekOrigin::End) && std::cmp_less(file->tell(), size);
+}
+
 bool readWholeFile(std::u16string_view path, std::span<uint8_t> buffer) {
     if (buffer.empty())
         return true;
@@ -80,6 +88,9 @@ bool safeWriteFile(std::u16string_view path, std::span<const uint8_t> bytes) {
         return fileMgr().deleteFile(path) || !fileMgr().exists(path);
 
     const CStrWChar temporary = joinPath(getDirectoryPart(path), kTemporaryName);
+    // One that was left behind may belong to another user, or be a link to another file.
+    if (!fileMgr().isAbsent(temporary))
+        fileMgr().deleteFile(temporary);
     if (writeToDisk(temporary, bytes) && fileMgr().replace(temporary, path))
         return true;
     fileMgr().deleteFile(temporary);

@@ -22,6 +22,10 @@ std::unique_ptr<ICFile> openFile(std::u16string_view path, FileMode mode);
 /// 0 for a missing file too.
 size_t getFileSize(std::u16string_view path);
 
+/// Whether the file is known to be absent, or to hold fewer bytes than `size`. A read that failed for any
+/// other reason may succeed later, and the file must not be written over.
+bool isAbsentOrShort(std::u16string_view path, size_t size);
+
 /// Succeeds only when the buffer was filled.
 bool readWholeFile(std::u16string_view path, std::span<uint8_t> buffer);
 /// Refuses to write nothing.

@@ -35,6 +35,8 @@ public:
 
     /// Whether the file can be opened for reading.
     virtual bool exists(std::u16string_view path) = 0;
+    /// Whether there is certainly no such file, as opposed to one that cannot be opened.
+    virtual bool isAbsent(std::u16string_view path) = 0;
     /// In bytes; 0 when that cannot be told.
     virtual int32_t getSize(std::u16string_view path) = 0;
 

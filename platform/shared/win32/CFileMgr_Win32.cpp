@@ -43,6 +43,10 @@ bool CFileMgr_Win32::exists(std::u16string_view path) {
     return openHandle(path, FILE_MODE_READ) != nullptr;
 }
 
+bool CFileMgr_Win32::isAbsent(std::u16string_view path) {
+    return !path.empty() && host::isAbsent(path);
+}
+
 int32_t CFileMgr_Win32::getSize(std::u16string_view path) {
     return CFile_Win32(openHandle(path, FILE_MODE_READ)).getSize();
 }

@@ -17,6 +17,7 @@ public:
     void close(std::unique_ptr<ICFile> file) override { file.reset(); }
 
     bool exists(std::u16string_view path) override;
+    bool isAbsent(std::u16string_view path) override;
     int32_t getSize(std::u16string_view path) override;
 
     bool rename(std::u16string_view from, std::u16string_view to) override;
