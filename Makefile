@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 BUILD = cmake --build --parallel $(JOBS) --preset
 TEST = ctest --parallel $(JOBS) --preset
 
-.PHONY: build run test sanitize lint format bench clean packages configure
+.PHONY: build run test sanitize fuzz lint format bench clean packages configure
 
 build: configure
 	$(BUILD) release
@@ -20,6 +20,13 @@ sanitize: packages
 	cmake --preset sanitize
 	$(BUILD) sanitize
 	$(TEST) sanitize
+
+# Runs every target, or those in FUZZ_TARGETS, for FUZZ_SECONDS each.
+FUZZ_SECONDS ?= 60
+fuzz: packages
+	cmake --preset fuzz
+	$(BUILD) fuzz
+	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 lint: configure
 	JOBS=$(JOBS) scripts/lint.sh

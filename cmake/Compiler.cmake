@@ -21,6 +21,13 @@ if(KELM2_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(KELM2_FUZZ "Instrument the code for libFuzzer, which needs clang" OFF)
+if(KELM2_FUZZ)
+  # An assertion ends an input by unwinding the stack, so that the next one starts clean and leaks show.
+  add_compile_options(-fexceptions -fsanitize=fuzzer-no-link
+                      -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/unguided.txt)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -10,7 +10,7 @@
 #include <fontconfig/fontconfig.h>
 #include <librsvg/rsvg.h>
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef KELM2_SANITIZE
 /// The text stack keeps its caches until the process ends, through pointers that the leak checker cannot
 /// follow.
 extern "C" const char* __lsan_default_suppressions() {
