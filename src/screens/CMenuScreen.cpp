@@ -34,7 +34,10 @@ Result CMenuScreen::init() {
 }
 
 bool CMenuScreen::onAccept(CWidget* sender) {
-    m_chosenId = widgetCast<CSelectItemWidget>(sender).getId();
+    // Under a header that fills the screen no item has the focus yet, and the page itself reports the key.
+    if (!sender || sender->getClassId() != CSelectItemWidget::kClassId)
+        return true;
+    m_chosenId = sender->getId();
     return CFramedScreen::onAccept(sender);
 }
 

@@ -37,6 +37,21 @@ TEST_F(KitScreens, AMenuOfStringsKeepsItsFirstAnswerUntilItIsAskedAgain) {
     EXPECT_EQ(std::pair(menu.getResult(), menu.getChosenId()), std::pair(NODE_RESULT_BACK, 0U));
 }
 
+TEST_F(KitScreens, AMenuTakesNoAnswerUntilItsItemsAreInView) {
+    const ResourceId answers[] = {TEXT_YES, TEXT_NO};
+    auto made = std::make_unique<CMenuScreen>(app());
+    made->setTextItems(ScreenFrame::menu(), TEXT_HELP_RULES_BODY, answers);
+    const CMenuScreen& menu = show(std::move(made));
+    m_game.pressKey(KEY_SELECT);
+    EXPECT_EQ(menu.getResult(), NODE_RESULT_RUNNING);
+
+    for (int line = 0; line < 200 && menu.getResult() == NODE_RESULT_RUNNING; ++line) {
+        m_game.pressKey(KEY_DOWN);
+        m_game.pressKey(KEY_SELECT);
+    }
+    EXPECT_EQ(menu.getChosenId(), TEXT_YES);
+}
+
 TEST_F(KitScreens, APictureStaysItsMinimumTimeAndIsThenReleased) {
     const CNode& screen = show(make<CImageScreen>(0xFF0000FF, IMAGE_TROPHY, 500, 2000));
     EXPECT_EQ(getFrame().getPixel(0, 0), 0x0000FFU);
