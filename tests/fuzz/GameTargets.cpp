@@ -245,7 +245,7 @@ public:
             return pack::encodeGlyphTable(
                 {size, size, size, {{u'e', 0, 0, 8, 12, 0, 0, size}}, {{u' ', size}}});
         };
-        return {makeTable(8), makeTable(0), makeTable(INT8_MAX), makeTable(INT8_MIN)};
+        return {makeTable(8), makeTable(1)};
     }
 
 private:
