@@ -218,7 +218,7 @@ using ResourceId = uint32_t;
     X(TEXT_CAREER_SIGNATURE_CHIPS, 0x21FF011A)                          \
     X(TEXT_NO_CHIPS_YET, 0x21FF011B)                                    \
     X(TEXT_CAREER_BACK, 0x21FF0129)                                     \
-    /* Statistics */                                                    \
+    /* Statistics: TEXT_WINNING_HAND is also shown during the showdown */\
     X(TEXT_STATS_TITLE, 0x21FF011C)                                     \
     X(TEXT_STATS_MATCHES, 0x21FF011D)                                   \
     X(TEXT_STATS_MATCHES_WON, 0x21FF011E)                               \
@@ -228,7 +228,7 @@ using ResourceId = uint32_t;
     X(TEXT_STATS_SECOND_PLACES, 0x21FF0122)                             \
     X(TEXT_STATS_SEMI_FINALS_LOST, 0x21FF0123)                          \
     X(TEXT_STATS_FINALS_PLAYED, 0x21FF0124)                             \
-    X(TEXT_STATS_HANDS_WON, 0x21FF0125)                                 \
+    X(TEXT_WINNING_HAND, 0x21FF0125)                                    \
     X(TEXT_STATS_SHOWDOWNS_WON, 0x21FF0126)                             \
     X(TEXT_STATS_BEST_BANKROLL, 0x21FF0127)                             \
     X(TEXT_STATS_BUSTS, 0x21FF0128)                                     \
@@ -324,7 +324,6 @@ using ResourceId = uint32_t;
     X(TEXT_HAND_STRAIGHT_FLUSH, 0x21FF01A0)                             \
     X(TEXT_HAND_ROYAL_FLUSH, 0x21FF01A1)                                \
     X(TEXT_SPLIT_POT, 0x21FF01A2)                                       \
-    X(TEXT_SHOWDOWN, 0x21FF01A3)                                        \
     /* At the table */                                                  \
     X(TEXT_POT, 0x21FF01AA)                                             \
     X(TEXT_CURRENCY, 0x21FF01AB)                                        \

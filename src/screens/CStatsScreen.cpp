@@ -41,7 +41,7 @@ Result CStatsScreen::init() {
     };
     const int64_t handsDecided = int64_t{career.handsWon} + career.handsLost;
     addLoneRow(TEXT_STATS_FINALS_PLAYED, career.finalsPlayed);
-    addLoneRow(TEXT_STATS_HANDS_WON, getPercentage(career.handsWon, handsDecided), u"%");
+    addLoneRow(TEXT_WINNING_HAND, getPercentage(career.handsWon, handsDecided), u"%");
     addLoneRow(TEXT_STATS_SHOWDOWNS_WON, getPercentage(career.showdownsWon, career.showdowns), u"%");
     addLoneRow(TEXT_STATS_BEST_BANKROLL, career.bestBankroll);
     addLoneRow(TEXT_STATS_BUSTS, career.busts);

@@ -461,7 +461,7 @@ void CGameDisplay::drawElements() {
 void CGameDisplay::drawShowdownCaption() const {
     const int y = CUtility::getScreenHeight() - m_painter.getWord(LayoutWord::HandResultRise) +
                   m_painter.getFontHeight() / 2;
-    m_painter.drawCentredText(m_painter.getText(TEXT_SHOWDOWN), y, Ink::Plain);
+    m_painter.drawCentredText(m_painter.getText(TEXT_WINNING_HAND), y, Ink::Plain);
 }
 
 void CGameDisplay::drawHandResult() const {
