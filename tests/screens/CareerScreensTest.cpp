@@ -24,7 +24,7 @@ class CareerScreens : public ScreenFixture {};
 TEST_F(CareerScreens, StatisticsShowEachCounterOnItsOwnRowAndScrollToTheLast) {
     career() = {};
     show(make<CStatsScreen>(ScreenFrame::page()));
-    EXPECT_THAT(m_menus.getRows(), IsSupersetOf({"Hands won: 0%", "Showdowns won: 0%"}));
+    EXPECT_THAT(m_menus.getRows(), IsSupersetOf({"Winning hand: 0%", "Showdowns won: 0%"}));
 
     career() = {.bankroll = 1,
                 .matchesWon = 2,
@@ -44,7 +44,7 @@ TEST_F(CareerScreens, StatisticsShowEachCounterOnItsOwnRowAndScrollToTheLast) {
     EXPECT_THAT(m_menus.getRows(),
                 ElementsAre("Statistics", "Ada", "- Matches -", "Won: 2", "Lost: 3", "- Midnight Cup -",
                             "Champion: 4", "Runner-up: 5", "Out in the semi-final: 6", "Cups played: 15",
-                            "Hands won: 50%", "Showdowns won: 66%", "Best bankroll: $7",
+                            "Winning hand: 50%", "Showdowns won: 66%", "Best bankroll: $7",
                             "Times gone bust: 8"));
 
     CTextWidget& lastRow = *m_menus.findAll<CTextWidget>().back();
