@@ -7,10 +7,13 @@ set -euo pipefail
 
 mapfile -t packages < <(grep -Ev '^(#|$)' "$(dirname "$0")/packages.txt")
 
+is_installed() {
+    [ "$(dpkg-query --show --showformat='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
+}
+
 missing=()
 for package in "${packages[@]}"; do
-    status=$(dpkg-query --show --showformat='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [ "$status" = installed ] || missing+=("$package")
+    is_installed "$package" || missing+=("$package")
 done
 [ ${#missing[@]} -gt 0 ] || exit 0
 
@@ -23,6 +26,14 @@ fi
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
+had_nginx=$(is_installed nginx && echo true || echo false)
+
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends "${missing[@]}"
+
+# Debian starts a web server when nginx is installed. The one test that needs it starts its own, on loopback.
+if ! $had_nginx; then
+    "${as_root[@]}" invoke-rc.d nginx stop || true
+    "${as_root[@]}" update-rc.d nginx disable || true
+fi

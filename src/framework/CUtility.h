@@ -10,7 +10,7 @@
 
 class CResMgr;
 
-/// Small helpers that the screens and the managers share. Whatever writes a text cuts it to fit the
+/// Small routines that the screens and the managers share. Whatever writes a text cuts it to fit the
 /// destination, which must not be empty, and terminates it.
 namespace CUtility {
 
