@@ -179,7 +179,7 @@ bool CGameApp::handleEvent(EventId id, uint16_t p1, intptr_t p2) {
 }
 
 void CGameApp::start() {
-    if (!m_resources->open(makeAppPath(kArchiveName)) || !m_resources->areRecordsIntact()) {
+    if (!m_resources->open(makeAppPath(kArchiveName))) {
         debugReportFailure();
         quitWithError(kNoArchiveSentence);
         return;

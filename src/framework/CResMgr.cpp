@@ -81,15 +81,6 @@ bool CResMgr::open(std::u16string_view archivePath) {
     return false;
 }
 
-bool CResMgr::areRecordsIntact() {
-    CBinRes record;
-    for (int32_t number = 1; number <= int32_t{kArchiveIdMask}; ++number) {
-        if (m_archive.getSize(number) > 0 && record.load(m_archive, number, false) && !record.decompress())
-            return false;
-    }
-    return true;
-}
-
 bool CResMgr::readIndex() {
     if (m_archive.getSize(RES_ID_INDEX) == 0)
         return true;

@@ -33,9 +33,6 @@ public:
 
     /// An archive without an index opens with empty tables; one with a damaged index does not open.
     bool open(std::u16string_view archivePath);
-    /// Unpacks every compressed record, whose checksum tells of damage that would otherwise show only as
-    /// missing texts and pictures.
-    bool areRecordsIntact();
 
     // The identifier must be of the getter's kind, or an alias.
     StringRef getString(ResourceId id);

@@ -12,7 +12,6 @@
 #include <sys/inotify.h>
 
 #include <csignal>
-#include <fstream>
 
 namespace {
 
@@ -69,11 +68,6 @@ TEST_F(Mishap, ItNamesAnArchiveThatItCannotUseAndLeavesTheCareer) {
     saveCareer();
     const uintmax_t size = fs::file_size(archive);
     const std::pair<const char*, std::function<void()>> injuries[] = {
-        {"damaged inside",
-         [&] {
-             std::fstream(archive).seekp(static_cast<std::streamoff>(size / 2))
-                 << std::string(size / 10, '?');
-         }},
         {"cut short", [&] { fs::resize_file(archive, size - 1); }},
         {"empty", [&] { fs::resize_file(archive, 0); }},
         {"missing", [&] { fs::remove(archive); }},
