@@ -4,6 +4,7 @@ find_package(Threads REQUIRED)
 
 # The game
 find_package(ZLIB REQUIRED)
+pkg_check_modules(Ogg REQUIRED IMPORTED_TARGET ogg)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Tremor REQUIRED IMPORTED_TARGET vorbisidec)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)

@@ -1,10 +1,12 @@
 #include "OggDecoder.h"
 
+#include "OggCodebooks.h"
 #include "OggEncoder.h"
 #include "OggMemorySource.h"
 #include "ScriptedDebug.h"
 
 #include <gtest/gtest.h>
+#include <ogg/ogg.h>
 
 #include <cmath>
 #include <cstdio>
@@ -56,6 +58,43 @@ TEST(OggDecoder, RefusesAnythingButAWholeMonoStream) {
         EXPECT_TRUE(pcm.empty()) << c.name;
         EXPECT_EQ(debug.assertions.size(), c.assertionLines) << c.name;
     }
+}
+
+/// One page with a setup header of two codebooks: a small one with a lattice, then one of so many entries.
+pack::Bytes makeSetupPage(unsigned long entries) {
+    constexpr unsigned long kSync = 0x564342;
+    const std::vector<std::vector<std::pair<unsigned long, int>>> fields = {
+        {{5, 8}, {'v', 8}, {'o', 8}, {'r', 8}, {'b', 8}, {'i', 8}, {'s', 8}, {1, 8}},
+        {{kSync, 24}, {2, 16}, {4, 24}, {0, 1}, {1, 1}, {1, 6}, {0, 1}, {1, 6}, {0, 1}}, // sparse lengths
+        {{1, 4}, {0, 32}, {0, 32}, {2, 4}, {0, 1}, {7, 3}, {7, 3}},                      // a side of two
+        {{kSync, 24}, {1, 16}, {entries, 24}},
+    };
+    oggpack_buffer bits{};
+    oggpack_writeinit(&bits);
+    for (const auto& group : fields) {
+        for (const auto& [value, width] : group)
+            oggpack_write(&bits, value, width);
+    }
+    ogg_packet packet{};
+    packet.packet = oggpack_get_buffer(&bits);
+    packet.bytes = oggpack_bytes(&bits);
+
+    ogg_stream_state stream{};
+    ogg_page page{};
+    ogg_stream_init(&stream, 1);
+    ogg_stream_packetin(&stream, &packet);
+    ogg_stream_flush(&stream, &page);
+    pack::Bytes bytes(page.header, page.header + page.header_len);
+    bytes.insert(bytes.end(), page.body, page.body + page.body_len);
+    ogg_stream_clear(&stream);
+    oggpack_writeclear(&bits);
+    return bytes;
+}
+
+TEST(OggCodebooks, AFewBytesMayNotAskForMillionsOfEntries) {
+    constexpr unsigned long kRoom = (1 << 21) - 8;
+    EXPECT_TRUE(hasModestCodebooks(makeSetupPage(kRoom)));
+    EXPECT_FALSE(hasModestCodebooks(makeSetupPage(kRoom + 1)));
 }
 
 TEST(OggMemorySource, ReadsNothingOutsideItsData) {

@@ -1,6 +1,7 @@
 #include "OggDecoder.h"
 
 #include "Debug.h"
+#include "OggCodebooks.h"
 #include "OggMemorySource.h"
 
 #include <tremor/ivorbisfile.h>
@@ -38,7 +39,7 @@ bool decodeOggToPcm(std::span<const uint8_t> ogg, ByteArray& pcm) {
     OggMemorySource source{ogg};
     OggVorbis_File decoder{};
     const ov_callbacks callbacks = {oggMemoryRead, oggMemorySeek, oggMemoryClose, oggMemoryTell};
-    if (ov_open_callbacks(&source, &decoder, nullptr, 0, callbacks) != 0) {
+    if (!hasModestCodebooks(ogg) || ov_open_callbacks(&source, &decoder, nullptr, 0, callbacks) != 0) {
         debugReportFailure();
         return false;
     }
