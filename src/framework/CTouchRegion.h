@@ -36,6 +36,8 @@ public:
     CTouchRegion& operator=(const CTouchRegion&) = delete;
 
     TouchType getType() const { return m_type; }
+    /// The node that was on top when the region was made.
+    const CNode* getOwner() const { return m_owner; }
     KeyCode getKeyCode() const { return m_key; }
 
     void setRect(int x, int y, int width, int height);

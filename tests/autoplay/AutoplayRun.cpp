@@ -10,6 +10,7 @@
 
 #include <zlib.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +18,14 @@ namespace {
 
 /// Adding every picture to the digest would take longer than drawing it.
 constexpr uint32_t kFramesPerDigestedPicture = 64;
+
+/// There is one run at a time, as there is one handset.
+AutoplayRun* runInProgress = nullptr;
+
+/// An assertion has written its own line and called abort, so this runs in the ordinary flow of the program.
+void onAbort(int /*signal*/) {
+    runInProgress->fail("the game stopped on an assertion");
+}
 
 [[noreturn]] void leave(int exitCode, const std::string& line) {
     std::fprintf(stderr, "kelm2-autoplay: %s\n", line.c_str());
@@ -70,6 +79,14 @@ AutoplayRun::AutoplayRun(const AutoplayOptions& options, const std::filesystem::
     // The archive and the picture on the screen are the handset's memory, and the meter starts after them.
     m_handset.display.lastFrame.bytes.reserve(options.screen.getFrameSize());
     m_heap.emplace();
+    runInProgress = this;
+    std::signal(SIGABRT, onAbort);
+}
+
+AutoplayRun::~AutoplayRun() {
+    close();
+    std::signal(SIGABRT, SIG_DFL);
+    runInProgress = nullptr;
 }
 
 void AutoplayRun::launch() {

@@ -33,6 +33,9 @@ public:
     };
 
     AutoplayRun(const AutoplayOptions& options, const std::filesystem::path& archive);
+    ~AutoplayRun();
+    AutoplayRun(const AutoplayRun&) = delete;
+    AutoplayRun& operator=(const AutoplayRun&) = delete;
 
     /// Ends the game, if it runs, and starts it again.
     void launch();

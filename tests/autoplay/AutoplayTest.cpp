@@ -147,6 +147,7 @@ TEST(AutoplayRun, EndsWithALineOnWhatBroke) {
         {[](CGameApp& app) { app.getGameStructure().endMatch(); }, "exactly once"},
         {[](CGameApp& app) { app.getGameStructure().addToBankroll(1); }, "money was made or lost"},
         {[](CGameApp&) { debugReportFailure(); }, "went on after an assertion"},
+        {[](CGameApp&) { debugFail(); }, "stopped on an assertion"},
     };
     for (const auto& [mischief, complaint] : cases)
         EXPECT_EXIT(playWithMischief(mischief), ExitedWithCode(AutoplayRun::kExitBroken), complaint);

@@ -1,6 +1,7 @@
 #include "Referee.h"
 
 #include "CGameScene.h"
+#include "CRootNode.h"
 #include "GameDriver.h"
 #include "PokerText.h"
 
@@ -57,6 +58,16 @@ std::string checkUntouched(CareerRecord before, const CareerRecord& after) {
     return before == after ? "" : "a single match changed the career";
 }
 
+/// A region of a covered screen would take taps through the one on top.
+std::string checkTouchRegions(CGameApp& app) {
+    const CNode* front = &app.getRootNode().getFrontNode();
+    for (const CTouchRegion* region : app.getTouchRegionMgr().getRegions()) {
+        if (region->isEnabled() && region->getOwner() != front)
+            return "a screen that is covered still answers to the stylus";
+    }
+    return {};
+}
+
 } // namespace
 
 std::string Referee::watch(const GameDriver& game, std::optional<uint32_t> playedMs) {
@@ -67,6 +78,8 @@ std::string Referee::watch(const GameDriver& game, std::optional<uint32_t> playe
     m_stillMs = scene && playedMs ? m_stillMs + *playedMs : 0;
     const bool hasTable = scene && scene->findNode(CGameScene::kTable);
     std::string fault = hasTable ? watchMatch(game.getApp()) : watchLeaving(game.getApp());
+    if (fault.empty())
+        fault = checkTouchRegions(game.getApp());
     if (!fault.empty() || m_stillMs <= kPatienceMs)
         return fault;
 

@@ -2,17 +2,9 @@
 #include "Monkey.h"
 #include "Regular.h"
 
-#include <csignal>
 #include <cstdio>
 
 namespace {
-
-AutoplayRun* runInProgress = nullptr;
-
-/// An assertion has written its own line and called abort, so this runs in the ordinary flow of the program.
-void onAbort(int /*signal*/) {
-    runInProgress->fail("the game stopped on an assertion");
-}
 
 std::filesystem::path findArchive() {
     std::error_code ignored;
@@ -34,13 +26,10 @@ int main(int argc, char** argv) {
 
     host::scripted::echoDebugLines(options.debug);
     AutoplayRun run(options, findArchive());
-    runInProgress = &run;
-    std::signal(SIGABRT, onAbort);
     if (options.play == AutoplayOptions::Play::Monkey)
         Monkey(run).play();
     else
         playAsRegular(run);
-    std::signal(SIGABRT, SIG_DFL);
     std::fputs(run.getSummary().c_str(), stdout);
     return 0;
 }
