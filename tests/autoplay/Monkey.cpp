@@ -35,6 +35,11 @@ constexpr Pace kPaces[] = {{0, 1000}, {0, 1000}, {0, 1000}, {500, 1000}, {100, 3
 constexpr uint32_t kLongestSpellFrames = 200;
 /// In so many spells the window is closed once, wherever the game stands.
 constexpr uint32_t kSpellsPerClosing = 60;
+constexpr uint32_t kEvenChance = 50;
+constexpr uint32_t kSecondRoundPercent = 10;
+constexpr uint32_t kAimedTapPercent = 75;
+constexpr uint32_t kTurnWhileSuspendedPercent = 20;
+constexpr uint32_t kStaySuspendedPercent = 30;
 constexpr uint32_t kHandOverPercent = 15;
 constexpr uint32_t kHandOverFrameMs = 200;
 /// A stylus may land this far outside the screen.
@@ -60,7 +65,7 @@ void Monkey::launch() {
     m_isStylusDown = m_isSuspended = false;
     const AutoplayOptions& options = m_run.getOptions();
     // A directory holds somebody's own career.
-    if (options.saveDirectory.empty() && m_run.getFigures().launches != 0 && chance(50))
+    if (options.saveDirectory.empty() && m_run.getFigures().launches != 0 && chance(kEvenChance))
         prepareCareer();
     m_run.launch();
     if (!options.language && !options.type)
@@ -70,12 +75,14 @@ void Monkey::launch() {
     if (!MenuPlayer(game()).startUp(static_cast<int>(options.language.value_or(0))))
         m_run.fail("found no way to the main menu");
     if (options.type)
-        chance(50) ? startCareerMatch(m_run) : startSingleMatch(m_run);
+        chance(kEvenChance) ? startCareerMatch(m_run) : startSingleMatch(m_run);
 }
 
 /// Saves a career that random play would take too long to come by: far on, near to a chip or nearly broke.
 void Monkey::prepareCareer() {
     constexpr int32_t kBankrolls[] = {1500, 4500, 10000, 11000, 60000, 999'000};
+    constexpr uint32_t kHandStreakForChip = 5;
+    constexpr uint32_t kMatchStreakForChip = 8;
     m_run.launch();
     CareerRecord& career = game().getApp().getGameStructure().getCareer();
     career = CareerRecord::makeDefault();
@@ -83,10 +90,10 @@ void Monkey::prepareCareer() {
     drawTournament(career, game().getApp().getRandGen());
     career.gameType = m_run.drawGameType();
     career.level = career.highestLevel =
-        chance(50) ? kFinalLevel : static_cast<int32_t>(m_run.draw(kFinalLevel));
+        chance(kEvenChance) ? kFinalLevel : static_cast<int32_t>(m_run.draw(kFinalLevel));
     career.bankroll = m_run.drawFrom(kBankrolls);
-    career.handsWonInARow = static_cast<int32_t>(m_run.draw(5));
-    career.matchesWonInARow = static_cast<int32_t>(m_run.draw(8));
+    career.handsWonInARow = static_cast<int32_t>(m_run.draw(kHandStreakForChip));
+    career.matchesWonInARow = static_cast<int32_t>(m_run.draw(kMatchStreakForChip));
     if (career.level == kFinalLevel) {
         career.finalProgress = static_cast<FinalProgress>(m_run.draw(kFinalRoundCount));
         career.bankroll =
@@ -111,7 +118,7 @@ void Monkey::runSpell() {
          left != 0 && !game().hasQuit() && !m_run.isOver(); --left) {
         act(mood);
         // Now and then a second round of input arrives before the frame.
-        if (chance(10))
+        if (chance(kSecondRoundPercent))
             act(mood);
         game().runFrame(pace.shortestMs + m_run.draw(pace.longestMs - pace.shortestMs + 1));
     }
@@ -134,9 +141,9 @@ void Monkey::handTableOver() {
 void Monkey::act(const Mood& mood) {
     if (m_isSuspended) {
         // Whatever happens to the handset meanwhile waits in the queue.
-        if (chance(20))
+        if (chance(kTurnWhileSuspendedPercent))
             game().turn();
-        setSuspended(chance(30));
+        setSuspended(chance(kStaySuspendedPercent));
         return;
     }
     if (chance(mood.key))
@@ -151,7 +158,7 @@ void Monkey::act(const Mood& mood) {
         liftStylus();
 
     if (chance(mood.upset))
-        chance(50) ? game().turn() : setSuspended(true);
+        chance(kEvenChance) ? game().turn() : setSuspended(true);
 }
 
 void Monkey::pressKey(const Mood& mood) {
@@ -200,7 +207,7 @@ PointerPosition Monkey::drawPosition() {
     const host::Size screen = game().getHandset().display.mode.size;
     CRect area = {-kMargin, -kMargin, screen.width + 2 * kMargin, screen.height + 2 * kMargin};
     const std::span<CTouchRegion* const> regions = game().getApp().getTouchRegionMgr().getRegions();
-    if (!regions.empty() && chance(75)) {
+    if (!regions.empty() && chance(kAimedTapPercent)) {
         const CRect& aim = regions[m_run.draw(static_cast<uint32_t>(regions.size()))]->getRect();
         if (!aim.isEmpty())
             area = aim;
