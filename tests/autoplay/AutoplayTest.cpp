@@ -146,7 +146,8 @@ TEST(AutoplayRun, EndsWithALineOnWhatBroke) {
         {[](CGameApp& app) { app.getGameStructure().recordHandLost(); }, "booked . hands for . pots"},
         {[](CGameApp& app) { app.getGameStructure().endMatch(); }, "exactly once"},
         {[](CGameApp& app) { app.getGameStructure().addToBankroll(1); }, "money was made or lost"},
-        {[](CGameApp& app) { app.getSaveGameMgr().getCareer().level = kLevelCount; }, "would reject"},
+        {[](CGameApp& app) { app.getGameStructure().getCareer().highestLevel = kLevelCount; },
+         "would reject"},
         {[](CGameApp&) { debugReportFailure(); }, "went on after an assertion"},
         {[](CGameApp&) { debugFail(); }, "stopped on an assertion"},
     };
