@@ -93,6 +93,8 @@ struct CardGroup {
 
 /// A suit matters only where the board lets two hole cards complete a flush, and at most one suit is like
 /// that. So the unseen cards form one group for each rank, plus the cards of that suit on their own.
+/// Holdings drawn from the same groups are worth the same, so evaluating one of each kind and counting it
+/// as often as it occurs gives the wins, ties and total of trying every pair, in far fewer evaluations.
 class UnseenCards {
 public:
     UnseenCards(CardSet seen, CardSet board) {
