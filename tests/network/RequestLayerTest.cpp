@@ -188,12 +188,24 @@ TEST(ZoltUrlTest, IsFormattedSafelyAndCutToItsLimit) {
     EXPECT_DEATH(CZolt().sendRequest({"localhost/%d", true, 0}, kPing), "ASSERT FAILED");
 }
 
-TEST(ZoltFrameTest, AHeaderThatReachesPastTheEndIsCorrupt) {
-    Peer peer;
-    peer.pieces = {httpWithLength(hex("01 04 0000 57 00 00"))};
-    CZolt zolt;
-    ASSERT_EQ(zolt.sendRequest({"localhost"}, kPing), NET_OK);
-    EXPECT_EQ(runToEnd(zolt), NET_ERROR_DATA);
+// Raw TCP reads as many bytes as the head announces, so only an HTTP body can be shorter than its frame.
+TEST(ZoltFrameTest, ABodyShorterThanItsFrameAnnouncesIsCorrupt) {
+    const std::pair<std::string, Result> cases[] = {
+        {hex("01 03 0003 57 00 616263"), NET_OK},         // all that it announces
+        {hex("01 03 0000 57 00"), NET_OK},                // no payload
+        {hex("01 03 0004 57 00 616263"), NET_ERROR_DATA}, // a byte short
+        {hex("01 03 000A 57 00 616263"), NET_ERROR_DATA}, // 3 of 10
+        {hex("01 04 0000 57 00 00"), NET_ERROR_DATA},     // a header past the end
+    };
+    for (const auto& [frame, result] : cases) {
+        for (const std::string& body : {httpWithLength(frame), httpInChunks(frame, 4)}) {
+            Peer peer;
+            peer.pieces = {body};
+            CZolt zolt;
+            ASSERT_EQ(zolt.sendRequest({"localhost"}, kPing), NET_OK);
+            EXPECT_EQ(runToEnd(zolt), result) << testing::PrintToString(body);
+        }
+    }
 }
 
 TEST(ZoltFrameTest, MatchesTheExampleInTheDocumentation) {

@@ -84,10 +84,11 @@ size_t getAnnouncedSize(std::span<const uint8_t, kHeadSize> head) {
 }
 
 std::optional<Response> readResponse(std::span<const uint8_t> frame) {
-    const size_t headerSize = readHead(frame).headerSize;
-    if (frame.size() < kMinResponseSize || frame.size() < headerSize)
+    // Raw TCP reads what the head announces, but an HTTP body has a length of its own, which may be less.
+    const Head sizes = readHead(frame);
+    if (frame.size() < kMinResponseSize || frame.size() < sizes.headerSize + sizes.payloadSize)
         return std::nullopt;
-    return Response{frame[kResponseIdOffset], frame.subspan(headerSize)};
+    return Response{frame[kResponseIdOffset], frame.subspan(sizes.headerSize)};
 }
 
 } // namespace ZoltFrame

@@ -36,7 +36,7 @@ Result writeRequest(const CNetAppDescriptor& descriptor, const Request& request,
 
 size_t getAnnouncedSize(std::span<const uint8_t, kHeadSize> head);
 
-/// Nothing when the frame is too short to be a response, or shorter than its own header.
+/// Nothing when the frame is too short to be a response, or shorter than its header and payload announce.
 std::optional<Response> readResponse(std::span<const uint8_t> frame);
 
 } // namespace ZoltFrame
