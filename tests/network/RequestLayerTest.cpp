@@ -75,6 +75,17 @@ TEST_P(ZoltTest, SendsTheLargestFrameAndRefusesALargerOne) {
     EXPECT_THAT(server.frames, testing::ElementsAre(requestFrame('X', payload, 0, extra)));
 }
 
+TEST_P(ZoltTest, RefusesAnOddNumberOfExtraBytes) {
+    for (const size_t size : {1, 3, 491}) {
+        const std::string extra(size, 'e');
+        EXPECT_EQ(zolt.sendRequest(route, {'X', 'W', kPing.payload, asBytes(extra)}), NET_ERROR_DATA) << size;
+        EXPECT_FALSE(zolt.isBusy());
+    }
+    server.answer(pong);
+    EXPECT_EQ(exchange({'X', 'W', kPing.payload, asBytes("ee")}), NET_OK);
+    EXPECT_THAT(server.frames, testing::ElementsAre(requestFrame('X', "ping", 0, "ee")));
+}
+
 TEST_P(ZoltTest, RefusesBadArguments) {
     EXPECT_EQ(zolt.sendRequest(route, {'X'}), NET_ERROR_ARGUMENT);
     for (const char* bad : {"", "localhost/\r\nEvil: yes"}) {

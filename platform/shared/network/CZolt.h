@@ -35,7 +35,7 @@ struct NetMessage {
     MessageId requestId = 0;
     MessageId expectedId = kAnyResponse;
     std::span<const uint8_t> payload{}; ///< It must not be empty.
-    std::span<const uint8_t> extra{};
+    std::span<const uint8_t> extra{};   ///< An even number of bytes: the header's length counts pairs.
 };
 
 /// The request layer: frames one message at a time, sends it by either transport, tries again when the

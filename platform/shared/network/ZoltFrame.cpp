@@ -58,7 +58,9 @@ void writeCheck(const CNetAppDescriptor& descriptor, const Request& request, std
 
 Result writeRequest(const CNetAppDescriptor& descriptor, const Request& request, ByteArray& frame) {
     const size_t headerSize = kRequestHeaderSize + request.extra.size();
-    if (headerSize / kHeaderUnit > UINT8_MAX || request.payload.size() > kMaxPayloadSize)
+    // An odd extra byte would be left out of the header's length, and the peer would take it for payload.
+    if (headerSize % kHeaderUnit != 0 || headerSize / kHeaderUnit > UINT8_MAX ||
+        request.payload.size() > kMaxPayloadSize)
         return NET_ERROR_DATA;
     if (!frame.allocate(headerSize + request.payload.size()))
         return NET_ERROR_NO_MEMORY;

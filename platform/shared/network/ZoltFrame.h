@@ -31,7 +31,8 @@ struct Response {
     std::span<const uint8_t> payload; ///< All that follows the header.
 };
 
-/// NET_ERROR_DATA when the extra bytes or the payload are too long for their length fields.
+/// NET_ERROR_DATA when the extra bytes or the payload are too long for their length fields, or the extra
+/// bytes are odd in number, which the header's length cannot count.
 Result writeRequest(const CNetAppDescriptor& descriptor, const Request& request, ByteArray& frame);
 
 size_t getAnnouncedSize(std::span<const uint8_t, kHeadSize> head);
