@@ -216,6 +216,8 @@ TEST(UrlTest, SplitsIntoHostPortAndPath) {
         {"swp://host:65535", "host 65535 /"},
         {"host/a:1", "host 80 /a:1"},
         {"host/go?to=http://other/", "host 80 /go?to=http://other/"},
+        {"host:81/go?to=http://other/", "host 81 /go?to=http://other/"},
+        {"http://host/path?u=a://b", "host 80 /path?u=a://b"},
         {"host:65536/", "refused"},
         {"host:http/", "refused"},
     };

@@ -51,7 +51,8 @@ bool isBlankOrControl(char character) {
 std::string_view skipScheme(std::string_view text) {
     constexpr std::string_view kSeparator = "://";
     const size_t separator = text.find(kSeparator);
-    // After the first slash it is a part of the path.
+    // After the first slash it belongs to the path, as in "host/go?to=http://other/": skipping through it
+    // would send the request to the host that the query names.
     const bool hasScheme = separator < text.find('/');
     return hasScheme ? text.substr(separator + kSeparator.size()) : text;
 }
