@@ -22,11 +22,12 @@ Result readNamedEntry(CArrayInputStream& stream, CNetRoomNamedEntry& entry) {
 } // namespace
 
 Result CNetRoom::request0x75(uint32_t a, uint32_t b, bool flag) {
-    return storeAndSend(0x75, 0x75, [&](CNetPayloadWriter& out) { out.u32(a).u32(b).flag(flag).reserved(); });
+    return storeAndSend(kEntriesMessage, kEntriesMessage,
+                        [&](CNetPayloadWriter& out) { out.u32(a).u32(b).flag(flag).reserved(); });
 }
 
 Result CNetRoom::request0x76(uint32_t a, uint32_t b, bool flagA, bool flagB, bool flagC) {
-    return storeAndSend(0x76, kAnyResponse, [&](CNetPayloadWriter& out) {
+    return storeAndSend(kFlagsMessage, kAnyResponse, [&](CNetPayloadWriter& out) {
         out.u32(a).u32(b).u8((flagA ? kFlagA : 0) | (flagB ? kFlagB : 0)).flag(flagC).reserved();
     });
 }
@@ -40,15 +41,17 @@ Result CNetRoom::request0x76WithFlag(uint32_t a, uint32_t b, bool flagA, bool fl
 }
 
 Result CNetRoom::request0x77(uint32_t a) {
-    return storeAndSend(0x77, 0x77, [&](CNetPayloadWriter& out) { out.u32(a).reserved(); });
+    return storeAndSend(kNamedEntriesMessage, kNamedEntriesMessage,
+                        [&](CNetPayloadWriter& out) { out.u32(a).reserved(); });
 }
 
 Result CNetRoom::request0x78(uint32_t a, uint32_t b) {
-    return storeAndSend(0x78, 0x78, [&](CNetPayloadWriter& out) { out.u32(a).u32(b).reserved(); });
+    return storeAndSend(kFlagMessage, kFlagMessage,
+                        [&](CNetPayloadWriter& out) { out.u32(a).u32(b).reserved(); });
 }
 
 Result CNetRoom::request0x84(uint32_t a, uint32_t b, uint32_t c) {
-    return storeAndSend(0x84, kAnyResponse,
+    return storeAndSend(kNumbersRequest, kAnyResponse,
                         [&](CNetPayloadWriter& out) { out.u32(a).u32(c).u32(b).reserved(); });
 }
 
@@ -62,20 +65,20 @@ Result CNetRoom::request0x84WithFlag(uint32_t a, uint32_t b, uint32_t c, bool /*
 
 Result CNetRoom::parseFields(CNetRoomData& data, CArrayInputStream& stream) const {
     switch (data.responseId) {
-    case 0x75:
+    case kEntriesMessage:
         data.value = stream.readU32();
         return readList(stream, data.entries, readEntry);
-    case 0x76:
+    case kFlagsMessage:
         data.value = stream.readU32();
         data.byteValue = stream.readU8();
         data.flag = readFlag(stream);
         break;
-    case 0x77:
+    case kNamedEntriesMessage:
         return readList(stream, data.namedEntries, readNamedEntry);
-    case 0x78:
+    case kFlagMessage:
         data.flag = readFlag(stream);
         break;
-    case 0x79:
+    case kNumbersResponse:
         data.value = stream.readU32();
         data.shortValue = stream.readU16();
         break;
