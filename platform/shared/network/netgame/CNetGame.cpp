@@ -40,41 +40,43 @@ uint8_t readStatus(CArrayInputStream& stream) {
 } // namespace
 
 Result CNetGame::request0x80(uint32_t a, uint32_t b, bool flag, std::span<const uint8_t> data) {
-    return storeAndSend(0x80, 0x80,
+    return storeAndSend(kBlockMessage, kBlockMessage,
                         [&](CNetPayloadWriter& out) { out.u32(b).u32(a).flag(flag).reserved().bytes(data); });
 }
 
 Result CNetGame::request0x83(uint32_t a, uint32_t b) {
-    return storeAndSend(0x83, 0x83, [&](CNetPayloadWriter& out) { out.u32(b).u32(a); });
+    return storeAndSend(kFlagMessage, kFlagMessage, [&](CNetPayloadWriter& out) { out.u32(b).u32(a); });
 }
 
 Result CNetGame::request0x87(uint32_t a, uint16_t b) {
-    return storeAndSend(0x87, 0x87, [&](CNetPayloadWriter& out) { out.u32(a).u16(b).reserved(); });
+    return storeAndSend(kEntriesMessage, kEntriesMessage,
+                        [&](CNetPayloadWriter& out) { out.u32(a).u16(b).reserved(); });
 }
 
 Result CNetGame::request0x88(uint32_t a, uint32_t b, uint32_t c, std::span<const uint8_t> data1,
                              std::span<const uint8_t> data2) {
-    return storeAndSend(0x88, 0x88, [&](CNetPayloadWriter& out) {
+    return storeAndSend(kBlocksMessage, kBlocksMessage, [&](CNetPayloadWriter& out) {
         out.u32(b).u32(a).u32(c).blob16(data2).blob16(data1).reserved();
     });
 }
 
 Result CNetGame::request0x89(uint32_t a, uint32_t b) {
-    return storeAndSend(0x89, 0x89, [&](CNetPayloadWriter& out) { out.u32(b).u32(a).reserved(); });
+    return storeAndSend(kStatusMessage, kStatusMessage,
+                        [&](CNetPayloadWriter& out) { out.u32(b).u32(a).reserved(); });
 }
 
 Result CNetGame::parseFields(CNetGameData& data, CArrayInputStream& stream) const {
     switch (data.responseId) {
-    case 0x80:
+    case kBlockMessage:
         return readValuesAndBlock(stream, data);
-    case 0x83:
+    case kFlagMessage:
         data.flag = readFlag(stream);
         skipReserved(stream);
         return NET_OK;
-    case 0x87:
+    case kEntriesMessage:
         return readList(stream, data.entries, readEntry);
-    case 0x88:
-    case 0x89:
+    case kBlocksMessage:
+    case kStatusMessage:
         data.status = readStatus(stream);
         return readBlobPair(stream, data.blocks);
     default:
