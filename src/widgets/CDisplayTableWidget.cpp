@@ -19,11 +19,19 @@ struct Axis {
 
     bool isHeader() const { return hasHeader && index == 0; }
 
+    /// Without inner lines a line still parts the first cells from the rest: the first cell keeps the line
+    /// after it, and behind a header the next cell keeps the line before it.
     uint32_t skippedSides(bool hasOuterLines) const {
-        const bool followsHeader = hasHeader && index == 1;
-        const bool lineBefore = index == 0 ? hasOuterLines : hasInnerLines || followsHeader;
-        const bool lineAfter = index == count - 1 ? hasOuterLines : hasInnerLines || isHeader();
-        return (lineBefore ? 0 : sideBefore) | (lineAfter ? 0 : sideAfter);
+        uint32_t skipped = 0;
+        if (!hasOuterLines) {
+            skipped |= index == 0 ? sideBefore : 0;
+            skipped |= index == count - 1 ? sideAfter : 0;
+        }
+        if (!hasInnerLines) {
+            skipped |= index > (hasHeader ? 1 : 0) ? sideBefore : 0;
+            skipped |= index > 0 && index != count - 1 ? sideAfter : 0;
+        }
+        return skipped;
     }
 };
 
@@ -44,6 +52,10 @@ bool CDisplayTableWidget::setDimensions(int rows, int columns, int cellSpacing, 
 }
 
 uint32_t CDisplayTableWidget::getCellBorders(int row, int column) const {
+    // The rule below would still part the first row and column from the rest; a table without lines has
+    // none at all.
+    if (m_borders == TABLE_BORDER_NONE)
+        return kAllSides;
     const auto style = [this](TableBorders bit) { return (m_borders & bit) != 0; };
     const Axis rows{row,      getRowCount(), style(TABLE_HEADER_ROW), style(TABLE_BORDER_ROWS),
                     kSkipTop, kSkipBottom};

@@ -253,13 +253,15 @@ TEST_F(DisplayWidgets, ATableSharesOutItsWidthAndKeepsItsSizeAcrossLayouts) {
 }
 
 TEST_F(DisplayWidgets, TableStylesChooseTheSidesOfEachCell) {
-    // Three rows of three cells, each with the initials of the sides that it draws.
+    // Three rows of three cells, each with the initials of the sides that it draws. Where a kind of inner
+    // line is off, the first row and column still keep the line after them, unless the table has no lines.
     const std::pair<TableBorders, std::string_view> cases[] = {
         {TABLE_BORDER_NONE, ",,/,,/,,/"},
         {TABLE_BORDER_GRID, "tblr,tblr,tblr/tblr,tblr,tblr/tblr,tblr,tblr/"},
-        {TABLE_BORDER_OUTER, "tl,t,tr/l,,r/bl,b,br/"},
-        {TABLE_BORDER_ROWS, "b,b,b/tb,tb,tb/t,t,t/"},
-        {TABLE_HEADER_ROW, ",,/t,t,t/,,/"},
+        {TABLE_BORDER_OUTER, "tblr,tb,tbr/lr,,r/blr,b,br/"},
+        {TABLE_BORDER_ROWS, "br,b,b/tbr,tb,tb/tr,t,t/"},
+        {TABLE_BORDER_COLUMNS, "br,blr,bl/r,lr,l/r,lr,l/"},
+        {TABLE_HEADER_ROW, ",,/tr,t,t/r,,/"},
         {TABLE_BORDER_OUTER | TABLE_HEADER_ROW | TABLE_HEADER_COLUMN, ",b,b/r,tl,tr/r,bl,br/"},
     };
     HalvingTable table(context());
