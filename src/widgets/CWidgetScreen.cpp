@@ -192,9 +192,7 @@ bool CWidgetScreen::onBack() {
 }
 
 Result CWidgetScreen::update(int elapsedMs) {
-    if (m_root)
-        m_root->updateIfVisible(elapsedMs);
-    return RESULT_OK;
+    return m_root ? Result{m_root->updateIfVisible(elapsedMs)} : RESULT_OK;
 }
 
 bool CWidgetScreen::draw() {

@@ -33,6 +33,8 @@ public:
     void exit() override;
     /// Accept, back and value changed are dropped when their widget is no longer part of this screen.
     bool handleEvent(EventId id, uint16_t p1, intptr_t p2) override;
+    /// Answers 1 while the tree asks to be drawn again, such as for a blinking focus, and 0 otherwise. The
+    /// screen ends by its result alone.
     Result update(int elapsedMs) override;
     bool draw() override;
 

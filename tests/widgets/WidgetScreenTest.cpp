@@ -103,6 +103,26 @@ TEST_F(Screens, KeysEndTheScreenUnlessTheyAreSoftKeysWithoutALabel) {
     }
 }
 
+TEST_F(Screens, AnswerWhetherTheirWidgetsWantDrawingAgainButGoOnRunning) {
+    EXPECT_EQ(screen.update(30), 0);
+    // Without a title, whose text would ask on every frame.
+    CTextEditWidget& field =
+        *screen.composePage(kNoResource, IMAGE_SOFT_KEY_BACK, IMAGE_SOFT_KEY_CONFIRM, kFlags)
+             .addTextField(u"", InputMode::Letters, 10);
+    runFrame();
+    EXPECT_EQ(screen.update(30), 0);
+
+    // A letter stays open to another press of its key for a second.
+    press({KEY_7});
+    EXPECT_EQ(screen.update(30), 1);
+    EXPECT_EQ(screen.update(1000), 0);
+    press({KEY_7});
+    screen.getRoot()->setVisible(false);
+    EXPECT_EQ(screen.update(30), 0);
+    EXPECT_EQ(std::u16string(field.getText()), u"PP");
+    EXPECT_EQ(screen.getResult(), NODE_RESULT_RUNNING);
+}
+
 TEST_F(Screens, AHandsetWithoutSoftKeysShowsNoLabelsAndIgnoresThoseKeys) {
     static_cast<CCore_Win32&>(context().core()).setSoftKeysShown(false);
     CPageWidget& page = *compose().getPage();
