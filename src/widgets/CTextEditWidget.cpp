@@ -213,19 +213,21 @@ void CTextEditWidget::drawContents(CFont& font) const {
     // A long text shows its end, unless that would push the cursor out on the left.
     const int x = area.x - std::clamp(textWidth - area.width, 0, std::max(0, cursorOffset));
     const int y = area.y - getScrollOffset();
+    // Only the text follows the scroll offset; the highlight and the caret keep to the unscrolled line.
+    const int markY = rect().y + kPaddingY;
     const int cursorX = x + cursorOffset;
 
     if (isFocused() && isTapPending()) {
         const std::u16string_view pending = beforeCursor.substr(beforeCursor.size() - 1);
         const int width = font.getTextWidth(pending);
-        const CRect highlight = clipped({cursorX - width, y, width, m_lineHeight}, rect());
+        const CRect highlight = clipped({cursorX - width, markY, width, m_lineHeight}, rect());
         fillClipped(highlight, getColours().inner);
         drawText(font, text(), area, x, y, getColours().primary);
         font.setColors(getColours().inner, getColours().secondary);
-        font.drawText(pending, highlight, cursorX - width, y, CFont::kNoFill);
+        font.drawText(pending, highlight, cursorX - width, markY, CFont::kNoFill);
         return;
     }
     drawText(font, text(), area, x, y, getColours().primary);
     if (isFocused())
-        fillClipped({cursorX - 1, y, 1, m_lineHeight}, getColours().inner);
+        fillClipped({cursorX - 1, markY, 1, m_lineHeight}, getColours().inner);
 }

@@ -386,4 +386,29 @@ TEST_F(TextEntry, KeepsTheCaretInViewInALongText) {
     EXPECT_EQ(bounds(kInk), CRect(65, 4, 110, kGlyphHeight));
 }
 
+TEST_F(TextEntry, KeepsTheCaretAndThePendingLetterOnTheUnscrolledLine) {
+    // The field of 240 x 24 lays itself out from x 60; its text area runs from row 4 to row 19, where the
+    // text follows the scroll offset. The caret covers the last column of "AB".
+    const struct {
+        int scrollOffset;
+        std::string_view keys;
+        CRect caret, ink;
+    } cases[] = {
+        {0, "", {76, 4, 1, kGlyphHeight}, {65, 4, 11, kGlyphHeight}},
+        {3, "", {76, 4, 1, kGlyphHeight}, {65, 4, 11, 13}},
+        {-3, "", {76, 4, 1, kGlyphHeight}, {65, 7, 11, 13}},
+        // A pending letter is drawn again over its highlight, which it hides.
+        {-3, "2", {}, {65, 4, 3 * kGlyphWidth, kGlyphHeight}},
+    };
+    for (const auto& example : cases) {
+        CTextEditWidget& field = makeField(InputMode::Letters, u"AB");
+        field.setFocused(true);
+        type(field, example.keys);
+        field.setScrollOffset(example.scrollOffset);
+        show(field, {0, 0, 240, 24});
+        EXPECT_EQ(bounds(kGreen), example.caret) << example.scrollOffset << ' ' << example.keys;
+        EXPECT_EQ(bounds(kInk), example.ink) << example.scrollOffset << ' ' << example.keys;
+    }
+}
+
 } // namespace
