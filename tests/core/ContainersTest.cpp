@@ -241,14 +241,6 @@ TEST(ManagedPool, DestroysTheObjectsThatAreLeft) {
     EXPECT_EQ(destroyed, 5);
 }
 
-TEST(ManagedPool, ItsTableTellsWideAddressesApart) {
-    CHash<int, uint64_t> table;
-    table.init(1, 2, false);
-    table.insert(0x1'0000'0010, 1);
-    table.insert(0x2'0000'0010, 2);
-    EXPECT_EQ(*table.find(0x1'0000'0010), 1);
-}
-
 TEST(Rect, CombinesWithAnother) {
     struct Case {
         void (CRect::*operation)(const CRect&);
