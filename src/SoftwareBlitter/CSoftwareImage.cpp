@@ -173,10 +173,14 @@ void CSoftwareImage::drawWithRowOffsets(const CRect& clip, int baseX, int y, int
     Extent rows = makeExtent(y, height, sourceY, getHeight(), flags & kBlitUpsideDown);
     const int requestedRow = rows.source;
     rows.clipTo(bounds.y, bounds.height);
+    // The offsets go down the rows that the clip leaves, from its first, the rows above the image among
+    // them, so that skipping those moves no row's offset.
+    const int firstOffset = rows.source - requestedRow;
+    const int firstY = rows.position;
     rows.skipNegativeSource();
 
     for (int row = 0; row < rows.length; ++row) {
-        const size_t index = rows.source - requestedRow + row;
+        const size_t index = firstOffset + (rows.position - firstY) + row;
         debugAssert(index < rowOffsets.size());
         // Clamped, so that a far offset leaves the screen and does not wrap back onto it.
         const int64_t x = std::clamp<int64_t>(int64_t{baseX} + rowOffsets[index], INT16_MIN, INT16_MAX);

@@ -100,6 +100,30 @@ TEST_F(Image, RowsOffsetFarAwayDoNotWrapOntoTheScreen) {
     EXPECT_THAT(canvas.getSketch(), ElementsAre("......", "......", ".....e"));
 }
 
+/// Room for a column of four rows, drawn whole.
+class TallImage : public testing::Test {
+protected:
+    Canvas canvas{4, 4};
+    CNativeImage native{canvas.getBlitter()};
+};
+
+TEST_F(TallImage, RowsFromAboveTheImageKeepTheirOffsetsEitherWayUp) {
+    ASSERT_TRUE(native.create(encodeBmp(sketch({"a", "b", "c", "d"})), 0, {}));
+    const std::array<int32_t, 4> offsets{0, 1, 2, 3};
+    const struct {
+        uint32_t flags;
+        Sketch expected;
+    } cases[] = {
+        {kBlitUnturned, {"....", "....", "..a.", "...b"}},
+        {kBlitUpsideDown, {"b...", ".a..", "....", "...."}},
+    };
+    for (const auto& [flags, expected] : cases) {
+        canvas.clear();
+        native.drawWithRowOffsets({0, 0, 4, 4}, 0, 0, 1, 4, 0, -2, flags, offsets, native.getCopySpan(), 0);
+        EXPECT_EQ(canvas.getSketch(), expected) << "flags " << flags;
+    }
+}
+
 TEST_F(Image, NothingIsDrawnWithoutPixelsOrATarget) {
     native.draw(screen, 0, 0, 2, 2, 0, 0);
     ASSERT_TRUE(native.create(encodeBmp(sketch({"ab"})), 0, {}));
