@@ -246,7 +246,8 @@ const CResourceIndex::Language* CResMgr::findLanguage(int index) const {
 CResMgr::CacheEntry* CResMgr::findOrLoadEntry(ResourceId id) {
     if (CacheEntry* entry = m_cache.find(id))
         return entry;
-    if (CResource resource = load(id))
+    // An image alias that is its own palette has cached itself by now, and stays cached once.
+    if (CResource resource = load(id); resource && !m_cache.find(id))
         m_cache.insert(id, {std::move(resource)});
     return m_cache.find(id);
 }
@@ -302,8 +303,9 @@ CResource CResMgr::loadImage(ResourceId id, ResourceId paletteId) {
         return {};
     if (paletteId == kNoResource)
         return {RES_TYPE_IMAGE, createImage(id)};
+    // Without the palette, which may be missing, the image keeps the bitmap's own.
     const DataRef palette = hold<const CBinRes>(paletteId);
-    return {RES_TYPE_IMAGE, palette ? createImage(id, palette->getPayload()) : nullptr};
+    return {RES_TYPE_IMAGE, createImage(id, palette ? palette->getPayload() : std::span<const uint8_t>())};
 }
 
 CResource CResMgr::loadAlias(ResourceId id) {

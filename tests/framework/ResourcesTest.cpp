@@ -214,9 +214,7 @@ TEST_F(Resources, AliasesThatLeadNowhereAreMissing) {
         {"unknown form", 0x06020000, {kData}},
         {"to itself", redirect(0), {redirect(0)}},
         {"to each other", redirect(0), {redirect(1), redirect(0)}},
-        {"its own palette", imageAlias(0), {IMAGE_RANKS, 0, imageAlias(0)}},
         {"its own image", imageAlias(0), {imageAlias(0), 0, PALETTE_RANKS_RED}},
-        {"missing palette", imageAlias(0), {IMAGE_RANKS, 0, PALETTE_SMALL_CARD_HIGHLIGHTED}},
         {"a bank inside itself", TEXT_YES, {TEXT_YES}},
         {"a bank that is no bank", TEXT_YES, {kData}},
     };
@@ -226,6 +224,18 @@ TEST_F(Resources, AliasesThatLeadNowhereAreMissing) {
         EXPECT_EQ(resources.get(test.id), nullptr) << test.fault;
         EXPECT_TRUE(resources.getData(kOtherData));
     }
+}
+
+TEST_F(Resources, ImageAliasesWithoutTheirPaletteKeepTheBitmapsOwn) {
+    constexpr ResourceId kKeptAlias = imageAlias(3) | RES_FLAG_KEEP_CACHED;
+    ASSERT_TRUE(openWithIndex(
+        {{IMAGE_RANKS, 0, PALETTE_SMALL_CARD_HIGHLIGHTED, IMAGE_RANKS, 0, kKeptAlias}, {}, {}}));
+    for (const ResourceId alias : {imageAlias(0), kKeptAlias}) {
+        const ImageRef image = resources.getImage(alias);
+        ASSERT_TRUE(image) << std::hex << alias;
+        EXPECT_EQ(CPalettizedImage::from(image.get())->getPalette()[1], 0xFF000000);
+    }
+    EXPECT_FALSE(resources.release(kKeptAlias, true)) << "the alias that is its own palette is cached once";
 }
 
 TEST_F(Resources, AnIndexThatPromisesMoreThanItHoldsFailsTheOpening) {
