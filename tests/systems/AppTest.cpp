@@ -1,4 +1,5 @@
 #include "CAppExecutor.h"
+#include "CExecutableRegistry.h"
 #include "ICFileMgr.h"
 #include "ICGraphics2d.h"
 #include "ICMediaPlayer.h"
@@ -115,6 +116,37 @@ TEST(Executor, ItsHooksFrameTheRegistrysLife) {
     executor.shutdown();
     EXPECT_EQ(executor.exits, 1);
     EXPECT_EQ(executor.getRegistry(), nullptr);
+}
+
+/// Notes, as the registry that holds it is deleted, whether the executor still offers that registry.
+class RegistryWatch : public CRegistry::Accelerator {
+public:
+    RegistryWatch(const CAppExecutor& executor, bool& offered) : m_executor(executor), m_offered(offered) {}
+    ~RegistryWatch() override { m_offered = m_executor.getRegistry() != nullptr; }
+
+    void add(CSystemElement& /*element*/) override {}
+    bool remove(CSystemElement& /*element*/) override { return false; }
+    void clear() override {}
+    bool find(ClassId /*type*/, Handle /*handle*/, CSystemElement*& /*found*/) override { return false; }
+
+private:
+    const CAppExecutor& m_executor;
+    bool& m_offered;
+};
+
+TEST(Executor, ItsDestructionShutsItDownUnlessThatIsDone) {
+    for (const bool shutDownFirst : {false, true}) {
+        bool offeredWhileDeleted = true;
+        {
+            RecordingExecutor executor;
+            ASSERT_TRUE(executor.init());
+            executor.getRegistry()->setAccelerator(
+                std::make_unique<RegistryWatch>(executor, offeredWhileDeleted));
+            if (shutDownFirst)
+                executor.shutdown();
+        }
+        EXPECT_FALSE(offeredWhileDeleted) << (shutDownFirst ? "shut down first" : "only destroyed");
+    }
 }
 
 } // namespace

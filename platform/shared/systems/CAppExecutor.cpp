@@ -14,7 +14,10 @@ constexpr int32_t kMsPerSecond = 1000;
 
 CAppExecutor::CAppExecutor() : CPriorityClass(kClassId) {}
 
-CAppExecutor::~CAppExecutor() = default;
+// A subclass is gone by now, so the exit hook that shutdown() calls from here is this class's own.
+CAppExecutor::~CAppExecutor() {
+    shutdown();
+}
 
 bool CAppExecutor::init() {
     m_registry = tryMakeUnique<CExecutableRegistry>();

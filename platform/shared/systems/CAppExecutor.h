@@ -23,6 +23,7 @@ public:
     /// A longer frame counts as this long, so that a stall does not become a leap.
     static constexpr int32_t kMaxFrameTimeMs = 1000;
 
+    /// Shuts down, unless that has been done.
     ~CAppExecutor() override;
 
     /// Creates the registry of executables and calls onInit.
