@@ -112,6 +112,7 @@ void CMediaPlayer_WinMobile::update(int32_t elapsedMs) {
 }
 
 host::StreamVolume CMediaPlayer_WinMobile::getStreamVolume() const {
+    // 65535 / 10 and 26214 / 4 are both 6553.5, so this is (volume * 26214) >> 2 at every volume.
     const auto level = static_cast<uint16_t>(m_volume * UINT16_MAX / kMaxVolume);
     return {level, level};
 }
