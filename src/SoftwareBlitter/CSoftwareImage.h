@@ -15,6 +15,9 @@ class CBmpCursor;
 ///
 /// The positions and lengths of a draw are signed 16-bit values, as in CRect. Whatever lies outside the image
 /// counts as transparent.
+///
+/// In the game every image is given the application's one blitter, which each frame aims at the locked
+/// screen. An image copies nothing from it: every draw reads its target and span functions afresh.
 class CSoftwareImage : public CImage {
 public:
     /// The opaque columns [x0, x1) of a row. A row's runs are in column order, apart and never empty.
