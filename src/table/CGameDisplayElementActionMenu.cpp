@@ -279,8 +279,12 @@ void CGameDisplayElementActionMenu::placeRegions() {
         const bool isAmount = getItem(line) == TEXT_ACTION_AMOUNT;
         place(*m_itemRegions[line], isAmount ? m_view.getAmountRect(line) : m_view.getLineRect(line), true);
     }
-    // An arrow at its bound stays enabled, to release the key that has brought it there.
+    // Only a drawn arrow takes the stylus, but one that its step has taken to the bound stays enabled while
+    // its key is down, so that lifting the stylus releases the key.
+    const CKeyMgr& keys = getApp().getKeyMgr();
     const bool hasArrows = getItem(m_selected) == TEXT_ACTION_AMOUNT;
-    place(*m_leftArrowRegion, m_view.getLeftArrowRect(m_selected), hasArrows);
-    place(*m_rightArrowRegion, m_view.getRightArrowRect(m_selected), hasArrows);
+    place(*m_leftArrowRegion, m_view.getLeftArrowRect(m_selected),
+          hasArrows && (m_dial.canLower() || keys.isHeld(LOGICAL_KEY_LEFT)));
+    place(*m_rightArrowRegion, m_view.getRightArrowRect(m_selected),
+          hasArrows && (m_dial.canRaise() || keys.isHeld(LOGICAL_KEY_RIGHT)));
 }

@@ -97,6 +97,42 @@ TEST_F(ActionMenu, ARaiseHasTheAmountThatWasChosenByKeysOrStylus) {
     }
 }
 
+TEST_F(ActionMenu, OnlyAnArrowThatIsDrawnTurnsTheAmountAndItsKeyIsAlwaysReleased) {
+    enum class End { Left, Right };
+    const struct {
+        int32_t amount;
+        End end;
+        int framesHeld;
+        int32_t turned;
+    } cases[] = {
+        {70, End::Left, 1, 70},  {70, End::Right, 1, 80}, {80, End::Left, 1, 70},
+        {80, End::Right, 4, 90}, {90, End::Right, 1, 90}, {90, End::Left, 4, 80},
+    };
+    sitDown({.input = Input::Stylus});
+    waitForTurn();
+    player->chooseLine(TEXT_ACTION_RAISE);
+    const int line = menu().getSelected();
+    ASSERT_EQ(getLines()[line], TEXT_ACTION_AMOUNT);
+    const CKeyMgr& keys = app().getKeyMgr();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.amount << (test.end == End::Left ? " left" : " right"));
+        display().setBetLimits(test.amount, 70, 90, 10);
+        game().runFrame();
+        const CRect arrow = test.end == End::Left ? menu().getView().getLeftArrowRect(line)
+                                                  : menu().getView().getRightArrowRect(line);
+        const bool isDrawn = test.amount != (test.end == End::Left ? 70 : 90);
+        game().stylusDown(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2);
+        for (int frame = 0; frame < test.framesHeld; ++frame)
+            game().runFrame();
+        // A blank end is no arrow: it leaves the one that is drawn unpressed.
+        EXPECT_EQ(keys.isHeld(LOGICAL_KEY_LEFT) || keys.isHeld(LOGICAL_KEY_RIGHT), isDrawn);
+        game().stylusUp(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2);
+        game().runFrame();
+        EXPECT_EQ(menu().getDial().getAmount(), test.turned);
+        EXPECT_FALSE(keys.isHeld(LOGICAL_KEY_LEFT) || keys.isHeld(LOGICAL_KEY_RIGHT));
+    }
+}
+
 TEST_F(ActionMenu, ABetCannotBeTurnedPastAnOddStack) {
     sitDown({.humanStack = 105});
     checkDownTo(kFlopCardCount);
