@@ -12,11 +12,15 @@ bool CAnimTimer::parse(CArrayInputStream& stream) {
     return readMachineNumber(stream, m_minMs) && readMachineNumber(stream, m_maxMs);
 }
 
+/// A second bound above 0 that differs from the first means a drawn time. Bounds in the wrong order are
+/// taken the right way round: as they stand they would make a range that wraps, or one that is empty.
 void CAnimTimer::start(CRandGen& random) {
     if (m_minMs < 1)
         m_remainingMs = 0;
+    else if (m_maxMs > 0 && m_maxMs != m_minMs)
+        m_remainingMs = random.nextRange(std::min(m_minMs, m_maxMs), std::max(m_minMs, m_maxMs));
     else
-        m_remainingMs = m_maxMs > m_minMs ? random.nextRange(m_minMs, m_maxMs) : m_minMs;
+        m_remainingMs = m_minMs;
     m_armed = !holdsAnimation();
 }
 

@@ -4,6 +4,8 @@
 #include "ST_Presenter.h"
 #include "TableTest.h"
 
+#include <random>
+
 using pack::Machine;
 using Event = Machine::Event;
 
@@ -179,6 +181,36 @@ TEST_F(Flow, APeriodicTimerFiresWithinItsBounds) {
     }
     EXPECT_THAT(times, testing::Each(testing::AllOf(testing::Ge(100), testing::Le(200))));
     EXPECT_NE(std::ranges::min(times), std::ranges::max(times));
+}
+
+TEST_F(Flow, ATimerDrawsItsTimeOnlyWhenItHasTwoBoundsInWhicheverOrder) {
+    // A generator that took just the timer's draws stays in step with the game's.
+    const struct {
+        uint32_t minMs;
+        uint32_t maxMs;
+        bool isDrawn;
+        int32_t lowMs;
+        int32_t highMs;
+    } cases[] = {
+        {300, 300, false, 300, 300}, {300, 0, false, 300, 300},  {100, 200, true, 100, 200},
+        {300, 200, true, 200, 300},  {300, 299, true, 299, 300},
+    };
+    constexpr uint32_t kSeed = 5489;
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.minMs << ", " << test.maxMs);
+        app().getRandGen().seed(kSeed);
+        std::mt19937 reference(kSeed);
+        const uint32_t span = static_cast<uint32_t>(test.highMs - test.lowMs) + 1;
+        const int32_t timeMs =
+            test.isDrawn ? test.lowMs + static_cast<int32_t>(reference() % span) : test.lowMs;
+        runWith({{Event::TimePassed, 100, 1}}, {{Machine::TimerType::Periodic, test.minMs, test.maxMs}});
+        EXPECT_EQ(app().getRandGen().next(), reference());
+
+        int firedAfterMs = 0;
+        for (; flow().getCurrentState() == 0 && firedAfterMs < 1000; ++firedAfterMs)
+            flow().update(1);
+        EXPECT_EQ(firedAfterMs, timeMs);
+    }
 }
 
 TEST_F(Flow, TheOtherTimersHoldALoopThatHasStoppedAndThenMoveOn) {
