@@ -45,10 +45,7 @@ void CMenuFollower::finishTransition() {
 }
 
 int CMenuFollower::getShift(int fullShift) const {
-    const int progress = m_transition.getProgress();
-    if (getState() == MenuMode::Disappearing)
-        return fullShift - getMenuShift(MenuMode::Appearing, progress, fullShift);
-    return getMenuShift(getState(), progress, fullShift);
+    return getMenuShift(getState(), m_transition.getProgress(), fullShift);
 }
 
 int CMenuFollower::getAlpha() const {

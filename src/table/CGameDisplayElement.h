@@ -54,9 +54,10 @@ public:
     void setMode(MenuMode mode) override;
     void finishTransition() override;
 
-protected:
-    /// From 0 without the menu to `fullShift` with it.
+    /// From 0 without the menu to `fullShift` with it, as the display has it at this step of the slide.
     int getShift(int fullShift) const;
+
+protected:
     /// From transparent without the menu to opaque with it.
     int getAlpha() const;
 

@@ -17,7 +17,8 @@ constexpr bool isSliding(MenuMode mode) {
     return mode == MenuMode::Appearing || mode == MenuMode::Disappearing;
 }
 
-/// How much of `fullShift` applies in this mode, at this progress of the slide.
+/// How much of `fullShift` applies in this mode, at this progress of the slide. Whatever moves with the menu
+/// takes its shift from here, so that no two pieces of the table sit a pixel apart.
 constexpr int getMenuShift(MenuMode mode, int progress, int fullShift) {
     switch (mode) {
     case MenuMode::Appearing:

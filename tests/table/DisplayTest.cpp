@@ -233,6 +233,43 @@ TEST_F(Display, TheMenuSlidesFromEndToEndAndJumpsInBetween) {
     EXPECT_EQ(display().getInfo().getState(), MenuMode::Shown);
 }
 
+TEST_F(Display, WhatFollowsTheMenuKeepsToItsShiftAtEveryStepOfASlide) {
+    // Worked by hand: 30 pixels at a quarter, a half and three quarters of the 600 ms, and at the end.
+    constexpr int kFullShift = 30;
+    constexpr int kFrameMs = 30;
+    constexpr int kFramesToAQuarter = kMenuSlideMs / 4 / kFrameMs;
+    const struct {
+        MenuMode asked;
+        std::vector<int> quarters;
+    } slides[] = {
+        {MenuMode::Hidden, {22, 15, 7, 0}},
+        {MenuMode::Shown, {7, 15, 22, kFullShift}},
+    };
+    sitDown({});
+    waitForTurn();
+    const int fullShifts[] = {
+        kFullShift, app().getPhone()[LayoutWord::TableShift], app().getPhone()[LayoutWord::HumanWagerShift],
+        app().getPhone()[LayoutWord::PotShift], app().getPhone()[LayoutWord::OpponentShift]};
+    for (const auto& slide : slides) {
+        SCOPED_TRACE(toInt(slide.asked));
+        display().setMode(slide.asked);
+        std::vector<int> quarters;
+        for (int frame = 1; frame <= 4 * kFramesToAQuarter; ++frame) {
+            game().runFrame(kFrameMs);
+            for (const CGameDisplayElement* element : display().getActiveElements()) {
+                const auto* follower = dynamic_cast<const CMenuFollower*>(element);
+                if (!follower)
+                    continue;
+                for (const int fullShift : fullShifts)
+                    ASSERT_EQ(follower->getShift(fullShift), display().getShift(fullShift)) << frame;
+            }
+            if (frame % kFramesToAQuarter == 0)
+                quarters.push_back(display().getShift(kFullShift));
+        }
+        EXPECT_EQ(quarters, slide.quarters);
+    }
+}
+
 TEST_F(Display, TheBubbleSaysTheActionUntilItsTimeIsUpOrTheMenuComes) {
     sitDown({});
     CGameDisplayElementBubbleCaption& bubble = display().getBubble();
