@@ -254,6 +254,10 @@ bool CGameDisplay::isHandSettled() const {
     return state == DealerState::HandSettled || state == DealerState::SaveFailed;
 }
 
+bool CGameDisplay::isResultShown() const {
+    return !isShowdownPaused() && m_app.getDealer().getState() == DealerState::HandSettled;
+}
+
 bool CGameDisplay::isPotSplit() const {
     return isHandSettled() && m_app.getDealer().getHandWinner() == PlayerType::None;
 }
@@ -313,8 +317,9 @@ void CGameDisplay::endPeek() {
     setMode(MenuMode::Shown);
 }
 
+/// Not before the result that names the flush is up: its notice would come over a hand still being shown.
 void CGameDisplay::awardRoyalFlush() {
-    if (isHandSettled() && CHandResult(m_app).isHumanRoyalFlush() &&
+    if (isResultShown() && CHandResult(m_app).isHumanRoyalFlush() &&
         m_app.getGameStructure().earnChipAtTable(SignatureChip::RoyalFlush))
         m_app.saveCareer();
 }
@@ -439,7 +444,7 @@ void CGameDisplay::draw() {
 
     if (isShowdownPaused())
         drawShowdownCaption();
-    else if (m_app.getDealer().getState() == DealerState::HandSettled)
+    else if (isResultShown())
         drawHandResult();
 }
 

@@ -132,6 +132,9 @@ public:
     bool blindsShown() const;
     /// Whether the pot has been paid out, and the table waits for the player to go on.
     bool isHandSettled() const;
+    /// Whether the hand's result is up: the pot has been paid and the showdown pause is over. A save that has
+    /// failed is reported first.
+    bool isResultShown() const;
     bool isPotSplit() const;
     /// How far the opponent, and all that belongs to it, stands to the right of its origin.
     int getOpponentX() const;

@@ -249,6 +249,28 @@ TEST_F(Match, ARoyalFlushEarnsItsChipOnceAndSavesIt) {
     EXPECT_EQ(career().takePendingChip(), SignatureChip::RoyalFlush);
 }
 
+TEST_F(Match, ARoyalFlushIsAnnouncedOnlyOnceItsResultIsUp) {
+    // The river makes it after an all-in on the turn. With no figure to wait for, the dealer has paid out
+    // while "Winning hand" is still up.
+    sitDown({.match = {.isCareer = true}, .cards = "Ah Kh 2s 2d Qh Jh 2c 3d Th", .humanStack = 1000});
+    app().getFlow().parse({});
+    checkDownTo(kTurnCardCount);
+    player->play({Action::Maximum});
+    bool wasResultUp = false;
+    waitFor(
+        [&] {
+            if (!table->getNotes().chips.empty())
+                return true;
+            wasResultUp |= dealer().getState() == DealerState::HandSettled && !display().isShowdownPaused() &&
+                           display().getTableCards().getCount() == kBoardCardCount &&
+                           display().getTableCards().isAtRest();
+            return false;
+        },
+        GameDriver::kFrameMs);
+    EXPECT_TRUE(wasResultUp);
+    EXPECT_EQ(CHandResult(app()).getHandName(), TEXT_HAND_ROYAL_FLUSH);
+}
+
 TEST_F(Match, ATutorialPageGoesBeforeChipsWhichFreezeTheTable) {
     sitDown({});
     CGameScreen& screen = *table->getScreen();
