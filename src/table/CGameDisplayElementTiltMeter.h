@@ -13,6 +13,8 @@ public:
 
     /// Held to 0 to kFullTilt.
     void setValue(int value);
+    /// Empties the meter at once. It ends the blink of a rise too: one that the last hand of a match has left
+    /// waiting behind its result would otherwise blink over the next match's empty meter.
     void reset();
     int getValue() const { return m_value; }
     int getShownValue() const;

@@ -329,6 +329,26 @@ TEST_F(Display, TiltBlinksAtTheOldValueThenClimbsAndTurnsRed) {
     EXPECT_LT(getBarColour() & 0xFF00, getBarColour() >> 8 & 0xFF00);
 }
 
+TEST_F(Display, ANewMatchOpensWithASteadyTiltMeter) {
+    // The last hand puts the opponent on tilt and the meter's blink waits behind the result.
+    sitDown({});
+    waitForTurn();
+    player->play({Action::Maximum});
+    waitForResult();
+    ASSERT_GT(display().getTilt(), 0);
+    player->pressContinue();
+
+    table->start({});
+    int blinks = 0;
+    const bool hasMenuCome = table->runUntil([&] {
+        blinks += getExtent(paint(display().getTiltMeter())).isEmpty() ? 1 : 0;
+        return display().getMode() != MenuMode::Hidden;
+    });
+    EXPECT_TRUE(hasMenuCome);
+    EXPECT_EQ(display().getTiltMeter().getShownValue(), 0);
+    EXPECT_EQ(blinks, 0);
+}
+
 TEST_F(Display, TheOddsBarFillsSegmentBySegment) {
     sitDown({});
     waitForTurn();
