@@ -83,6 +83,7 @@ CRootNode::State CRootNode::goOnFrom(StateId state) {
 CRootNode::State CRootNode::createProfile() {
     GameStructure& structure = app().getGameStructure();
     structure.setPlayerName();
+    app().getSaveGameMgr().setDefaultPlayerName(app().getResMgr());
     structure.shuffleFinalBracket();
     const bool saved = app().saveCareer();
     if (app().getSaveGameMgr().isCorrupt())
