@@ -24,7 +24,7 @@ Result CMenuScreen::init() {
     if (m_header != kNoResource) {
         const CFont* font = context().font();
         page.addText(m_header);
-        page.addSpacer(font ? font->getHeight() : 0);
+        page.addSpacer(font ? font->getLineHeight() : 0);
     }
     if (m_stringItems.empty())
         page.addMenu(m_textItems, m_style);

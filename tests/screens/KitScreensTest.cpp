@@ -52,6 +52,28 @@ TEST_F(KitScreens, AMenuTakesNoAnswerUntilItsItemsAreInView) {
     EXPECT_EQ(menu.getChosenId(), TEXT_YES);
 }
 
+TEST_F(KitScreens, AMenuLeavesOneLineOfItsFontBetweenItsHeaderAndItsItems) {
+    // The archive's font has no gap between its lines, so the test gives it one to tell a line from a glyph.
+    constexpr size_t kLineGapOffset = 5;
+    constexpr int8_t kLineGap = 3;
+    const DataRef glyphs = app().getResMgr().getData(DATA_FONT_0_GLYPHS);
+    std::vector<uint8_t> spaced(glyphs->getPayload().begin(), glyphs->getPayload().end());
+    spaced[kLineGapOffset] = static_cast<uint8_t>(kLineGap);
+    CGraphicFont& font = *app().getFontMgr().getFont();
+    ASSERT_TRUE(font.load(spaced));
+    ASSERT_EQ(font.getLineHeight(), font.getHeight() + kLineGap);
+
+    const ResourceId answers[] = {TEXT_NO, TEXT_YES};
+    for (const ResourceId header : {TEXT_SOUND_QUESTION, TEXT_RESET_WARNING}) {
+        auto made = std::make_unique<CMenuScreen>(app());
+        made->setTextItems(ScreenFrame::menu(), header, answers);
+        show(std::move(made));
+        const CRect headerRect = m_menus.findAll<CTextWidget>().front()->getRect();
+        const CRect firstItem = m_menus.findAll<CSelectItemWidget>().front()->getRect();
+        EXPECT_EQ(firstItem.y - headerRect.getBottom(), font.getLineHeight()) << m_menus.getText(header);
+    }
+}
+
 TEST_F(KitScreens, APictureStaysItsMinimumTimeAndIsThenReleased) {
     const CNode& screen = show(make<CImageScreen>(0xFF0000FF, IMAGE_TROPHY, 500, 2000));
     EXPECT_EQ(getFrame().getPixel(0, 0), 0x0000FFU);
