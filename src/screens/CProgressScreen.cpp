@@ -52,16 +52,13 @@ void CProgressScreen::placeWidgets() {
     const CRect screen = CUtility::getScreenRect();
     m_bar->setLength(screen.width * 3 / 4);
 
-    int y = (screen.height - m_picture->getPreferredHeight()) / 2;
-    for (CWidget* widget : getWidgets()) {
-        if (!widget)
-            continue;
-        // A text knows its height only once it has a width.
-        widget->setRect(screen);
-        const int height = widget->getPreferredHeight();
-        widget->setRect({0, y, screen.width, height});
-        y += height + kRowGap;
-    }
+    const int pictureHeight = m_picture->getPreferredHeight();
+    const int pictureY = (screen.height - pictureHeight) / 2;
+    m_picture->setRect({0, pictureY, screen.width, pictureHeight});
+    const int y = pictureY + pictureHeight + kRowGap;
+    if (m_text)
+        m_text->setRect({0, y, screen.width, pictureHeight});
+    m_bar->setRect({0, y, screen.width, m_bar->getPreferredHeight()});
 }
 
 void CProgressScreen::exit() {

@@ -93,11 +93,11 @@ TEST_F(KitScreens, LoadingWaitsForItsDelayThenWorksThroughKeysetAndSpritesInSlic
     auto made = make<CResLoadScreen>(IMAGE_LOADING, TEXT_HELP_TITLE);
     made->configure(KEYSET_STARTUP, 100);
     const CResLoadScreen& screen = show(std::move(made));
-    const Extent withoutBar = findChanges();
+    const host::scripted::Frame withoutBar = getFrame();
     m_game.runFrame(99);
-    EXPECT_EQ(findChanges(), withoutBar);
+    EXPECT_EQ(findChanges(&withoutBar), Extent{});
     m_game.runFrame(1);
-    EXPECT_GT(findChanges().bottom, withoutBar.bottom);
+    EXPECT_NE(findChanges(&withoutBar), Extent{});
 
     std::vector<int> percents;
     host::scripted::setTimePerReading(20);
@@ -111,6 +111,35 @@ TEST_F(KitScreens, LoadingWaitsForItsDelayThenWorksThroughKeysetAndSpritesInSlic
     EXPECT_FALSE(screen.hasFailed());
     EXPECT_EQ(app().getSpriteHome().getWaitingCount(), 0);
     EXPECT_THAT(m_menus.surveyShapes("progress"), IsEmpty());
+}
+
+TEST_F(KitScreens, ALoadingScreenSetsItsTextAndItsBarOneGapBelowThePicture) {
+    constexpr int kGap = 5;
+    const CSoftwareImage* picture = app().getResMgr().pinImage(IMAGE_LOADING);
+    const int lineHeight = app().getFontMgr().getFont()->getHeight();
+    // Where the bar comes out once the loading starts.
+    const auto showBar = [&](ResourceId text) {
+        auto made = make<CResLoadScreen>(IMAGE_LOADING, text);
+        made->configure(KEYSET_STARTUP, 100);
+        show(std::move(made));
+        const host::scripted::Frame withoutBar = getFrame();
+        m_game.runFrame(100);
+        return findChanges(&withoutBar);
+    };
+    for (const host::Size shape : {host::Size{240, 320}, host::Size{320, 240}}) {
+        m_game.resizeScreen(shape);
+        m_game.runFrame();
+        const int below = (shape.height - picture->getHeight()) / 2 + picture->getHeight() + kGap;
+        const Extent bar = showBar(kNoResource);
+        EXPECT_GE(bar.top, below);
+
+        // The text takes the picture's height, and shows as many whole lines as fit in it.
+        const Extent barWithText = showBar(TEXT_HELP_RULES_BODY);
+        const int textBottom = findChanges().bottom;
+        EXPECT_LE(textBottom, below + picture->getHeight());
+        EXPECT_GT(textBottom, below + picture->getHeight() - lineHeight);
+        EXPECT_EQ(barWithText, bar);
+    }
 }
 
 TEST_F(KitScreens, LoadingThatIsStoppedNeverStartsAndOneThatFailsStillEnds) {
