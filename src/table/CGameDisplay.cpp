@@ -435,6 +435,9 @@ void CGameDisplay::draw() {
         startMatch();
     // The screen may have turned while the match is paused.
     followScreen();
+    // The first frame after a return only draws, and may be the first to show a turn of the screen then.
+    if (m_continueRegion && m_continueRegion->getOwner() == m_app.getTouchRegionMgr().getCurrentNode())
+        m_actionMenu.placeRegions();
     if (std::exchange(m_redrawAll, false)) {
         for (CGameDisplayElement* element : getActiveElements())
             element->invalidate();

@@ -44,6 +44,8 @@ public:
     void handleQuickKeys();
     /// Chooses the line that has been touched, and keeps the regions over the lines. Once a frame.
     void handleTouch();
+    /// Puts the regions over the lines as they are drawn now, and enables those that the menu offers.
+    void placeRegions();
     void onItemTouched(int line);
     void createRegions();
     void removeRegions();
@@ -78,7 +80,6 @@ private:
     void chooseMaximum();
     void chooseBetOrRaise(ActionCode action);
     void choose(ActionCode action);
-    void placeRegions();
 
     ActionCode m_chosenCode = ActionCode::NotActed;
     ActionCode m_pendingCode = ActionCode::NotActed; ///< The bet or raise whose amount is being chosen.
