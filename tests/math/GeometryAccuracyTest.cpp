@@ -20,8 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numbers>
+#include <optional>
 #include <random>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -119,6 +123,18 @@ double distanceBetweenSegments(const dvec3& a, const dvec3& b, const dvec3& c, c
     return leastAlong(a, b, [&](const dvec3& p) { return distanceToSegment(p, c, d); });
 }
 
+/// How far the point lies outside a convex polygon that is wound clockwise; 0 inside.
+double distanceOutside(std::span<const CVector2d> polygon, const dvec3& p) {
+    double nearest = INFINITY;
+    bool isOutside = false;
+    for (int i = 0; i < std::ssize(polygon); ++i) {
+        const dvec3 a = exact(polygon[i]), b = exact(polygon[(i + 1) % polygon.size()]);
+        isOutside = isOutside || cross(b - a, p - a).z > 0;
+        nearest = std::min(nearest, distanceToSegment(p, a, b));
+    }
+    return isOutside ? nearest : 0;
+}
+
 struct ExactTriangle {
     dvec3 a, b, c;
     dvec3 normal = normalize(cross(b - a, c - a));
@@ -198,6 +214,45 @@ protected:
     }
     CTriangle2d triangle2d() { return triangle<CTriangle2d>(&Accuracy::point2d); }
     CTriangle3d triangle3d() { return triangle<CTriangle3d>(&Accuracy::point); }
+
+    /// A convex room wound clockwise, its corners on an ellipse and at least 12 degrees of it apart.
+    std::vector<CVector2d> room() {
+        constexpr int kFewestCorners = 3, kMostCorners = 8;
+        constexpr double kLeastSpread = std::numbers::pi / 15;
+        const int corners =
+            kFewestCorners + static_cast<int>(m_random() % (kMostCorners - kFewestCorners + 1));
+        const CVector2d middle = point2d() * fx(0.25);
+        const double width = real(between(2, 8)), height = real(between(2, 8));
+        std::vector<double> angles(corners);
+        do {
+            for (double& angle : angles)
+                angle = real(between(0, 2 * std::numbers::pi));
+            std::ranges::sort(angles, std::greater());
+        } while (std::ranges::adjacent_find(
+                     angles, [&](double a, double b) { return a - b < kLeastSpread; }) != angles.end() ||
+                 angles.back() + 2 * std::numbers::pi - angles.front() < kLeastSpread);
+        std::vector<CVector2d> walls;
+        for (const double angle : angles)
+            walls.push_back(middle + at(width * std::cos(angle), height * std::sin(angle)));
+        return walls;
+    }
+
+    /// A centre from which a circle of the radius is clear of every wall, if one is found soon.
+    std::optional<CVector2d> placeInside(std::span<const CVector2d> walls, double radius) {
+        constexpr int kAttempts = 100;
+        for (int attempt = 0; attempt < kAttempts; ++attempt) {
+            const CVector2d centre = point2d() * fx(1.25);
+            const dvec3 c = exact(centre);
+            bool isClear = true;
+            for (int i = 0; i < std::ssize(walls); ++i) {
+                const dvec3 a = exact(walls[i]), b = exact(walls[(i + 1) % walls.size()]);
+                isClear = isClear && -cross(b - a, c - a).z / distance(a, b) > radius;
+            }
+            if (isClear)
+                return centre;
+        }
+        return std::nullopt;
+    }
 
     template <typename Matrix>
     double productError() {
@@ -408,6 +463,19 @@ TEST_F(Accuracy, Circles) {
         ASSERT_TRUE(CCircle::pushOutOfPolygon(from, radius, obstacle, pushed));
         pushes.add(std::max(0.0, real(radius) - exact(t).distanceTo(exact(pushed))));
         pushes.addVerdict(pushed == from, exact(t).distanceTo(exact(from)) - real(radius));
+    }
+}
+
+TEST_F(Accuracy, ASlideEndsInsideAConvexRoom) {
+    Tolerance outside("slideOutside", 0.005);
+    for (int i = 0; i < kTrials; ++i) {
+        const std::vector<CVector2d> walls = room();
+        const CFixed radius = between(0.25, 1);
+        if (const std::optional<CVector2d> from = placeInside(walls, real(radius))) {
+            CVector2d target = *from + CVector2d(between(-12, 12), between(-12, 12));
+            CCircle::moveAgainstPolygon(*from, radius, walls, target, CCircle::Response::Slide);
+            outside.add(distanceOutside(walls, exact(target)));
+        }
     }
 }
 

@@ -280,6 +280,38 @@ TEST(Circle, StopsAtAWallOrSlidesAlongIt) {
     EXPECT_TRUE(isNear(target, at(1, 3.5), 0.01));
 }
 
+TEST(Circle, ASlideThroughTheRoomEndsInsideIt) {
+    const std::vector square(kRoom.begin(), kRoom.end());
+    const std::vector sharp{at(0, 0), at(2, 6), at(4, 0)};
+    const CVector2d downwards = at(0, -1);
+    const struct {
+        const char* name;
+        const std::vector<CVector2d>& room;
+        CVector2d from;
+        double radius;
+        CVector2d to;
+        const CVector2d* direction;
+        CVector2d expected;
+    } cases[] = {
+        {"out through the floor, then on through the wall", square, at(2, 1), 0.5, at(9, -6), nullptr,
+         at(2.902, 0.918)},
+        {"along a direction that leads through the floor", square, at(2, 2), 1, at(3, -3), &downwards,
+         at(2.012, 0.848)},
+        {"caught in a sharp corner", sharp, at(2, 1), 0.5, at(-8, 12), nullptr, at(1.471, 3.949)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CVector2d target = c.to;
+        EXPECT_TRUE(
+            CCircle::moveAgainstPolygon(c.from, fx(c.radius), c.room, target, Response::Slide, c.direction));
+        EXPECT_TRUE(isNear(target, c.expected, 0.002));
+    }
+    // A stop is as before: at the floor, where the move first touches.
+    CVector2d target = at(9, -6);
+    EXPECT_TRUE(CCircle::moveAgainstPolygon(at(2, 1), fx(0.5), kRoom, target, Response::Stop));
+    EXPECT_TRUE(isNear(target, at(2.082, 0.918), 0.002));
+}
+
 TEST(Circle, IsPushedToTheFreeSideOfAPolygon) {
     const std::vector room(kRoom.begin(), kRoom.end());
     const std::vector pillar(kRoom.rbegin(), kRoom.rend());

@@ -5,6 +5,7 @@
 #include "Segments.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <type_traits>
 
@@ -15,6 +16,8 @@ namespace CCircle {
 namespace {
 
 constexpr int kMostEdgesHit = 2;
+/// Passes over the edges after the first that a slide may take; the last of them stops instead.
+constexpr int kMostSlidePasses = 8;
 constexpr int kMostPushes = 20;
 constexpr CFixed kMotionsAhead = CFixed::fromInt(10);
 
@@ -44,6 +47,20 @@ std::optional<CFixed> findGrazingTime(const CLineSegment2d& path, CFixed squared
             earliest = std::min(t, earliest.value_or(kOne));
     }
     return earliest;
+}
+
+/// The edge that the centre's path runs through first. A path that ends on an edge has not gone through.
+std::optional<int> findFirstEdgeCrossed(const CLineSegment2d& path, std::span<const CVector2d> polygon) {
+    std::optional<int> first;
+    CFixed firstTime;
+    for (int i = 0; i < std::ssize(polygon); ++i) {
+        const std::optional<CFixed> t = findCrossingTime(path, {polygon, i});
+        if (t && *t < kOne && (!first || *t < firstTime)) {
+            first = i;
+            firstTime = *t;
+        }
+    }
+    return first;
 }
 
 bool isClockwise(std::span<const CVector2d> polygon) {
@@ -180,13 +197,33 @@ bool moveAgainstSegment(const CVector2d& centre, CFixed squaredRadius, const CLi
 
 bool moveAgainstPolygon(const CVector2d& centre, CFixed radius, std::span<const CVector2d> polygon,
                         CVector2d& target, Response response, const CVector2d* slideDirection) {
-    int edgesHit = 0;
-    for (int i = 0; i < std::ssize(polygon) && edgesHit < kMostEdgesHit; ++i) {
+    const CFixed squaredRadius = radius * radius;
+    std::array<int, kMostEdgesHit + kMostSlidePasses> edgesHit{};
+    int hits = 0;
+    for (int i = 0; i < std::ssize(polygon) && hits < kMostEdgesHit; ++i) {
         CFixed t;
-        if (moveAgainstSegment(centre, radius * radius, {polygon, i}, target, t, response, slideDirection))
-            ++edgesHit;
+        if (moveAgainstSegment(centre, squaredRadius, {polygon, i}, target, t, response, slideDirection))
+            edgesHit[hits++] = i;
     }
-    return edgesHit > 0;
+    // A slide can carry the target through an edge that was tried before it changed, so the centre's new
+    // path is tried against every edge again. Going back through an earlier edge than the last means being
+    // caught in a corner, where the slide stops. Through the last one again is rounding, or a given
+    // direction that leads out, and it is slid along once more.
+    for (int pass = 1; response == Response::Slide && hits > 0 && pass <= kMostSlidePasses; ++pass) {
+        const std::optional<int> crossed = findFirstEdgeCrossed({centre, target}, polygon);
+        if (!crossed)
+            break;
+        const auto earlierEdges = std::span(edgesHit).first(hits - 1);
+        const bool isCornered =
+            pass == kMostSlidePasses || std::ranges::find(earlierEdges, *crossed) != earlierEdges.end();
+        CFixed t;
+        moveAgainstSegment(centre, squaredRadius, {polygon, *crossed}, target, t,
+                           isCornered ? Response::Stop : Response::Slide, slideDirection);
+        if (isCornered)
+            break;
+        edgesHit[hits++] = *crossed;
+    }
+    return hits > 0;
 }
 
 bool pushOutOfPolygon(const CVector2d& centre, CFixed radius, std::span<const CVector2d> polygon,

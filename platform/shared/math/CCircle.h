@@ -28,7 +28,8 @@ bool moveAgainstSegment(const CVector2d& centre, CFixed squaredRadius, const CLi
                         CVector2d& target, CFixed& t, Response response,
                         const CVector2d* slideDirection = nullptr);
 
-/// The same for the edges in turn, until two have been hit.
+/// The same for the edges in turn, until two have been hit. A slide that then runs through an edge slides
+/// along that one too, and stops when it is caught in a corner.
 bool moveAgainstPolygon(const CVector2d& centre, CFixed radius, std::span<const CVector2d> polygon,
                         CVector2d& target, Response response, const CVector2d* slideDirection = nullptr);
 
