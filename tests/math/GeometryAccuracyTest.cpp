@@ -171,6 +171,37 @@ ExactTriangle exact(const CTriangleBase<Vector>& triangle) {
     return {exact(triangle.a), exact(triangle.b), exact(triangle.c)};
 }
 
+/// A normalized vector can be this much too long or too short.
+constexpr double kUnitSlack = 0.05;
+
+/// How far the two triangles, each perhaps only a segment or a point, would have to move to stop touching,
+/// as far as a piercing tells; negative by their distance apart.
+double overlapOf(const ExactTriangle& first, const ExactTriangle& second) {
+    constexpr double kTouching = 1e-9;
+    double gap = INFINITY;
+    double depth = 0;
+    for (const auto& [triangle, other] : {std::pair(first, second), {second, first}}) {
+        for (const auto& [start, end] :
+             {std::pair(other.a, other.b), {other.b, other.c}, {other.c, other.a}}) {
+            gap = std::min(gap, triangle.distanceTo(start, end));
+            if (!std::isnan(triangle.normal.x) && triangle.height(start) != triangle.height(end))
+                depth = std::max(depth, triangle.piercing(start, end));
+        }
+    }
+    return gap > kTouching ? -gap : depth;
+}
+
+/// How far the segments in the plane, a-b and c-d, would have to move to stop crossing; 0 if they do not.
+double crossingDepth(const dvec3& a, const dvec3& b, const dvec3& c, const dvec3& d) {
+    const auto side = [](const dvec3& from, const dvec3& to, const dvec3& p) {
+        return from == to ? 0 : cross(to - from, p - from).z / distance(from, to);
+    };
+    const double sa = side(c, d, a), sb = side(c, d, b), sc = side(a, b, c), sd = side(a, b, d);
+    if (sa * sb >= 0 || sc * sd >= 0)
+        return 0;
+    return std::min({std::abs(sa), std::abs(sb), std::abs(sc), std::abs(sd)});
+}
+
 class Accuracy : public testing::Test {
 protected:
     /// Not a standard distribution, since those differ from one library to the next.
@@ -253,6 +284,17 @@ protected:
         }
         return std::nullopt;
     }
+
+    /// Mostly none, some too small to square, and a few of a sensible size.
+    CFixed tinyCoordinate() { return pick(std::array{0, 0, 0, 1, -20, 40, 1024, 2048}); }
+    CVector3d tinyCorner() { return {tinyCoordinate(), tinyCoordinate(), tinyCoordinate()}; }
+    /// Whole and half units, so that points coincide and line up often, but no length is too short to see.
+    CFixed degenerateCoordinate() { return pick(std::array{0, 0, 0, 512, 1024, 2048, -1024}); }
+    CVector3d degenerateCorner() {
+        return {degenerateCoordinate(), degenerateCoordinate(), degenerateCoordinate()};
+    }
+    CTriangle3d degenerateTriangle() { return {degenerateCorner(), degenerateCorner(), degenerateCorner()}; }
+    CFixed pick(const auto& choices) { return raw(choices[between(0, 100).getRaw() % choices.size()]); }
 
     template <typename Matrix>
     double productError() {
@@ -546,24 +588,21 @@ TEST_F(Accuracy, TrianglesAgainstTrianglesAndPlanes) {
 // Coincident points, flat triangles and lengths that round to nothing, where a divisor is easily zero.
 TEST_F(Accuracy, DegenerateFigures) {
     Tolerance closest("closestToDegenerate", 0.1);
-    const auto coordinate = [this] {
-        constexpr std::array kChoices{0, 0, 0, 1, -20, 40, 1024, 2048};
-        return raw(kChoices[between(0, 100).getRaw() % kChoices.size()]);
-    };
-    const auto corner = [&] { return CVector3d{coordinate(), coordinate(), coordinate()}; };
     const auto flat = [](const CVector3d& v) { return CVector2d(v.x, v.y); };
     for (int i = 0; i < kTrials; ++i) {
-        const CTriangle3d t{corner(), corner(), corner()};
-        const CVector3d p = corner(), q = corner();
-        const CFixed radius = coordinate().abs();
+        const CTriangle3d t{tinyCorner(), tinyCorner(), tinyCorner()};
+        const CVector3d p = tinyCorner(), q = tinyCorner();
+        const CFixed radius = tinyCoordinate().abs();
         CVector3d found = p;
         t.getClosestPoint(p, found);
         const ExactTriangle e = exact(t);
         closest.add(distance(exact(found), exact(p)) - e.distanceTo(exact(p)));
 
-        // These need only return.
+        // Finer than the step of a root, rounding decides the answers of these: they need only return,
+        // without a division by zero. The tests below hold them to double precision on figures that are
+        // coarser.
         CFixed time = fx(1), other;
-        t.intersectsTriangle({p, q, corner()});
+        t.intersectsTriangle({p, q, tinyCorner()});
         t.classifyPlane(CPlane::through(p, q, t.a));
         t.sweepSphereBetween({p, radius}, p, q, time);
         CTriangle3d::sweepSegment({t.a, t.b}, {t.c, p}, radius, p, q, time);
@@ -574,6 +613,129 @@ TEST_F(Accuracy, DegenerateFigures) {
         CVector2d target = flat(q);
         CCircle::moveAgainstPolygon(flat(p), radius, polygon, target, CCircle::Response::Slide);
         CCircle::pushOutOfPolygon(flat(p), radius, polygon, target);
+    }
+}
+
+TEST_F(Accuracy, DegenerateMeetings) {
+    Tolerance triangles("degenerateTriangles", 0.35), planes("degeneratePlanes", 0.01),
+        crossings("degenerateCrossings", 0.01);
+    for (int i = 0; i < kTrials; ++i) {
+        const CTriangle3d t = degenerateTriangle(), other = degenerateTriangle();
+        const ExactTriangle e = exact(t);
+        triangles.addVerdict(t.intersectsTriangle(other), overlapOf(e, exact(other)));
+
+        // Only a plane of unit normal gives its distances in units of length.
+        const CVector3d p = degenerateCorner(), q = degenerateCorner();
+        const CPlane plane = CPlane::through(p, q, degenerateCorner());
+        if (const dvec3 normal = exact(plane.normal); std::abs(length(normal) - 1) < kUnitSlack) {
+            const auto height = [&](const dvec3& v) {
+                return (dot(normal, v) - real(plane.d)) / length(normal);
+            };
+            const auto [least, most] = std::minmax({height(e.a), height(e.b), height(e.c)});
+            planes.addVerdict(t.classifyPlane(plane), std::min(-least, most));
+        }
+
+        // A crossing far beyond the ends moves by as many times what its lines are moved.
+        CFixed s, u;
+        if (intersectLines3d(t.a, t.b, p, q, s, u)) {
+            const double beyond = std::max(
+                {1.0, std::abs(real(s)), std::abs(1 - real(s)), std::abs(real(u)), std::abs(1 - real(u))});
+            crossings.add(distance(mix(e.a, e.b, real(s)), mix(exact(p), exact(q), real(u))) / beyond);
+        }
+    }
+}
+
+TEST_F(Accuracy, DegenerateSweeps) {
+    Tolerance spheres("degenerateSphereSweeps", 0.06), segments("degenerateSegmentSweeps", 0.06),
+        thick("degenerateThickSegments", 0.01);
+    for (int i = 0; i < kTrials; ++i) {
+        const CTriangle3d t = degenerateTriangle();
+        const ExactTriangle e = exact(t);
+        const CVector3d p = degenerateCorner(), q = degenerateCorner();
+        const CFixed radius = degenerateCoordinate().abs();
+        const double r = real(radius);
+        const dvec3 from = exact(p), to = exact(q);
+
+        CFixed time = fx(1);
+        bool isHit = t.sweepSphereBetween({p, radius}, p, q, time);
+        spheres.addVerdict(isHit, r - e.distanceTo(from, to));
+        if (isHit && time > fx(0))
+            spheres.add(e.distanceTo(from, mix(from, to, real(time))) - r);
+
+        // The segment a-b moved by q - p sweeps out a parallelogram.
+        const auto sweptGap = [&](double until) {
+            const dvec3 motion = (to - from) * until;
+            return std::min(ExactTriangle{e.a, e.b, e.b + motion}.distanceTo(e.c, from),
+                            ExactTriangle{e.a, e.b + motion, e.a + motion}.distanceTo(e.c, from));
+        };
+        time = fx(1);
+        isHit = CTriangle3d::sweepSegment({t.a, t.b}, {t.c, p}, radius, p, q, time);
+        segments.addVerdict(isHit, r - sweptGap(1));
+        if (isHit && time > fx(0))
+            segments.add(sweptGap(real(time)) - r);
+
+        // The first sphere moves by a and the second by b, for as long as it takes.
+        CVector3d contact = p;
+        const dvec3 apart = to - from, closing = e.b - e.a;
+        const double nearest =
+            dot(apart, closing) < 0 ? length(cross(apart, closing)) / length(closing) : length(apart);
+        isHit = CSphere(p, radius).sweepAgainstSphere({q, radius}, t.a, t.b, time, contact);
+        spheres.addVerdict(isHit, 2 * r - nearest);
+        if (isHit && time > fx(0)) {
+            for (const auto& [centre, motion] : {std::pair(from, e.a), {to, e.b}})
+                spheres.add(distance(centre + motion * real(time), exact(contact)) - r);
+        }
+
+        const auto reach = [&](const dvec3& end) {
+            return 2 * r - distanceBetweenSegments(e.a, e.b, e.c, end);
+        };
+        isHit = CCircle::sweepAgainstSegment3d(t.a, t.b, radius, t.c, radius, p, q, time);
+        if (reach(e.c) < 0 && time <= fx(10))
+            thick.addVerdict(isHit, reach(e.c + (to - from) * 10.0));
+    }
+}
+
+TEST_F(Accuracy, DegenerateCircles) {
+    Tolerance slides("degenerateSlides", 0.01), pushes("degeneratePushes", 0.02);
+    const auto flat = [](const CVector3d& v) { return CVector2d(v.x, v.y); };
+    for (int i = 0; i < kTrials; ++i) {
+        const CTriangle3d t = degenerateTriangle();
+        const std::array polygon{flat(t.a), flat(t.b), flat(t.c)};
+        const CVector2d from = flat(degenerateCorner()), to = flat(degenerateCorner());
+        const CFixed radius = degenerateCoordinate().abs();
+        const double r = real(radius);
+        const auto edge = [&](int k) { return std::pair(exact(polygon[k]), exact(polygon[(k + 1) % 3])); };
+
+        // The circle's path meets the edges, and the path of the slid centre goes through none.
+        CVector2d target = to;
+        const bool isHit =
+            CCircle::moveAgainstPolygon(from, radius, polygon, target, CCircle::Response::Slide);
+        double gap = INFINITY;
+        for (int k = 0; k < 3; ++k) {
+            const auto [a, b] = edge(k);
+            gap = std::min(gap, distanceBetweenSegments(a, b, exact(from), exact(to)));
+            slides.add(crossingDepth(a, b, exact(from), exact(target)));
+        }
+        slides.addVerdict(isHit, r - gap);
+
+        // Negative on the side of an edge that is not free: the left. An edge without length has no sides.
+        const double area =
+            cross(exact(polygon[1]) - exact(polygon[0]), exact(polygon[2]) - exact(polygon[0])).z;
+        const auto clearance = [&](const dvec3& centre) {
+            double least = INFINITY;
+            bool isInside = true;
+            for (int k = 0; k < 3; ++k) {
+                const auto [a, b] = edge(k);
+                if (a != b)
+                    least = std::min(least, distanceToSegment(centre, a, b));
+                isInside = isInside && cross(b - a, centre - a).z * area > 0;
+            }
+            return area != 0 && isInside != (area < 0) ? -least : least;
+        };
+        if (CCircle::pushOutOfPolygon(from, radius, polygon, target)) {
+            pushes.add(std::max(0.0, r - clearance(exact(target))));
+            pushes.addVerdict(target == from, clearance(exact(from)) - r);
+        }
     }
 }
 
