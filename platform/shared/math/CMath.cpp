@@ -35,6 +35,7 @@ int32_t CMath::isqrt(int32_t n) {
         return kSeeds[value] >> kSeedFractionBits;
 
     // The top seven or eight bits pick a seed; each Newton step doubles the bits that are right.
+    // Under 4^(h+4), h the half shift, start and steps are a range table's: seed[n >> 2h] * 2^h / 16.
     const int halfShift = (bits - kSeedBits + 1) / 2;
     uint32_t root = uint32_t{kSeeds[value >> (2 * halfShift)]} << halfShift >> kSeedFractionBits;
     if (bits <= 2 * kSeedBits)
