@@ -329,7 +329,7 @@ private:
 
 TEST_F(Accuracy, Vectors) {
     Tolerance products("products", 0.004), lengths("length", 0.035), units("normalize", 0.033);
-    Tolerance angles("angles", 15), turns("rotate", 0.1);
+    Tolerance angles("angles", 15), flatAngles("flatAngles", 21), turns("rotate", 0.1);
     for (int i = 0; i < kTrials; ++i) {
         const CVector3d a = point(), b = point();
         products.add(real(a.dot(b)) - dot(exact(a), exact(b)));
@@ -349,6 +349,12 @@ TEST_F(Accuracy, Vectors) {
                    glm::degrees(std::acos(dot(normalize(exact(a)), normalize(exact(b))))));
         angles.add(
             std::remainder(real(flat.heading()) - glm::degrees(std::atan2(real(flat.y), real(flat.x))), 360));
+        if (const CVector2d other(b.x, b.y); other.length() >= fx(1)) {
+            const double exactTurn =
+                glm::degrees(std::atan2(cross(exact(flat), exact(other)).z, dot(exact(flat), exact(other))));
+            flatAngles.add(real(flat.angleTo(other)) - std::abs(exactTurn));
+            flatAngles.add(std::remainder(real(flat.signedAngleTo(other)) - exactTurn, 360));
+        }
     }
 }
 
