@@ -11,7 +11,11 @@
 #include <poll.h>
 #include <sys/inotify.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -21,6 +25,9 @@ using testing::HasSubstr;
 
 constexpr int32_t kBankroll = 123456;
 constexpr auto kReadOnly = static_cast<fs::perms>(0555);
+/// A marked menu line changes its ink every 512 ms.
+constexpr auto kBlinkCycle = std::chrono::milliseconds(1100);
+constexpr auto kSampleGap = std::chrono::milliseconds(40);
 
 /// The game is run by an ordinary user, since permissions do not bind root.
 class Mishap : public InWindow {
@@ -130,10 +137,21 @@ bool showsAtTwiceItsSize(const Picture& picture, const host::scripted::Frame& fr
 
 TEST_F(Mishap, InAReadOnlyDirectoryItSaysThatItCannotSaveAndPlaysOn) {
     const host::scripted::Frame notice = drawNotSavedNotice(directory / "nowhere");
+    // The marked line blinks, so whatever the screen shows over a whole blink counts as unchanged. Any other
+    // change would let the next key come before this one has been taken, and a screen that has just been
+    // answered lets the next key go.
     const auto confirm = [&] {
-        const Picture before = picture;
-        return display.xdotool("key Return") &&
-               waitForPicture([&](const Picture& shown) { return shown != before; });
+        std::vector<Picture> before;
+        const auto sampled = std::chrono::steady_clock::now() + kBlinkCycle;
+        while (std::chrono::steady_clock::now() < sampled) {
+            if (const Picture shown = display.capture(window);
+                std::ranges::find(before, shown) == before.end())
+                before.push_back(shown);
+            std::this_thread::sleep_for(kSampleGap);
+        }
+        return display.xdotool("key Return") && waitForPicture([&](const Picture& shown) {
+                   return std::ranges::find(before, shown) == before.end();
+               });
     };
     fs::permissions(directory.getPath(), kReadOnly);
     ASSERT_TRUE(start({"--depth", "16"}));
