@@ -44,6 +44,8 @@ void CMenuFollower::finishTransition() {
     m_transition.stop();
 }
 
+// The player's chips could round the other way on a slide-out, but then they would sit a pixel from the felt
+// and the cards beside them; everything that moves with the menu shares the display's one rule.
 int CMenuFollower::getShift(int fullShift) const {
     return getMenuShift(getState(), m_transition.getProgress(), fullShift);
 }

@@ -268,7 +268,8 @@ void CGameDisplayElementActionMenu::handleTouch() {
         placeRegions();
 }
 
-/// Not done in draw(), which also runs while another screen lies over the table and has the stylus.
+/// Also done in draw(), but only while the table has the stylus: draw runs too while another screen lies over
+/// the table.
 void CGameDisplayElementActionMenu::placeRegions() {
     const auto place = [open = isOpen()](CTouchRegion& region, const CRect& rect, bool isWanted) {
         region.setRectFrom(rect);

@@ -25,7 +25,7 @@ using testing::HasSubstr;
 
 constexpr int32_t kBankroll = 123456;
 constexpr auto kReadOnly = static_cast<fs::perms>(0555);
-/// A marked menu line changes its ink every 512 ms.
+/// A marked menu line changes its ink every 512 ms: two inks, and a margin.
 constexpr auto kBlinkCycle = std::chrono::milliseconds(1100);
 constexpr auto kSampleGap = std::chrono::milliseconds(40);
 

@@ -99,6 +99,7 @@ TEST_F(ActionMenu, ARaiseHasTheAmountThatWasChosenByKeysOrStylus) {
 
 TEST_F(ActionMenu, OnlyAnArrowThatIsDrawnTurnsTheAmountAndItsKeyIsAlwaysReleased) {
     enum class End { Left, Right };
+    constexpr int32_t kLowest = 70, kHighest = 90, kStep = 10;
     const struct {
         int32_t amount;
         End end;
@@ -116,11 +117,11 @@ TEST_F(ActionMenu, OnlyAnArrowThatIsDrawnTurnsTheAmountAndItsKeyIsAlwaysReleased
     const CKeyMgr& keys = app().getKeyMgr();
     for (const auto& test : cases) {
         SCOPED_TRACE(testing::Message() << test.amount << (test.end == End::Left ? " left" : " right"));
-        display().setBetLimits(test.amount, 70, 90, 10);
+        display().setBetLimits(test.amount, kLowest, kHighest, kStep);
         game().runFrame();
         const CRect arrow = test.end == End::Left ? menu().getView().getLeftArrowRect(line)
                                                   : menu().getView().getRightArrowRect(line);
-        const bool isDrawn = test.amount != (test.end == End::Left ? 70 : 90);
+        const bool isDrawn = test.amount != (test.end == End::Left ? kLowest : kHighest);
         game().stylusDown(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2);
         for (int frame = 0; frame < test.framesHeld; ++frame)
             game().runFrame();
