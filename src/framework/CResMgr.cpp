@@ -246,7 +246,8 @@ const CResourceIndex::Language* CResMgr::findLanguage(int index) const {
 CResMgr::CacheEntry* CResMgr::findOrLoadEntry(ResourceId id) {
     if (CacheEntry* entry = m_cache.find(id))
         return entry;
-    // An image alias that is its own palette has cached itself by now, and stays cached once.
+    // A load may reach the same id again, as an image alias that names itself for its palette does, and a
+    // kept one has then cached itself already; it is cached once.
     if (CResource resource = load(id); resource && !m_cache.find(id))
         m_cache.insert(id, {std::move(resource)});
     return m_cache.find(id);

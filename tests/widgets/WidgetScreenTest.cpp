@@ -115,7 +115,7 @@ TEST_F(Screens, AnswerWhetherTheirWidgetsWantDrawingAgainButGoOnRunning) {
     // A letter stays open to another press of its key for a second.
     press({KEY_7});
     EXPECT_EQ(screen.update(30), 1);
-    EXPECT_EQ(screen.update(1000), 0);
+    EXPECT_EQ(screen.update(CTextEditWidget::kTapMs), 0);
     press({KEY_7});
     screen.getRoot()->setVisible(false);
     EXPECT_EQ(screen.update(30), 0);
