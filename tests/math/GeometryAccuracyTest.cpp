@@ -23,6 +23,7 @@
 #include <numbers>
 #include <optional>
 #include <random>
+#include <ranges>
 #include <span>
 #include <string>
 #include <vector>
@@ -133,6 +134,33 @@ double distanceOutside(std::span<const CVector2d> polygon, const dvec3& p) {
         nearest = std::min(nearest, distanceToSegment(p, a, b));
     }
     return isOutside ? nearest : 0;
+}
+
+/// How far the circle overlaps each wall of a room wound clockwise: deeper than its radius where the centre
+/// is behind a wall.
+std::vector<double> overlaps(std::span<const CVector2d> walls, const dvec3& centre, double radius) {
+    std::vector<double> depths;
+    for (int i = 0; i < std::ssize(walls); ++i) {
+        const dvec3 a = exact(walls[i]), b = exact(walls[(i + 1) % walls.size()]);
+        const double d = distanceToSegment(centre, a, b);
+        depths.push_back(std::max(0.0, radius - (cross(b - a, centre - a).z > 0 ? -d : d)));
+    }
+    return depths;
+}
+
+/// The way that a circle touching the edge a-b at `start` leaves it: away from an end that it lies beyond on
+/// the edge's right, its free side, and otherwise to the right, as from a centre on the edge or behind it.
+dvec3 wayOut(const dvec3& a, const dvec3& b, const dvec3& start) {
+    const dvec3 along = b - a;
+    const double t = a == b ? 0 : dot(start - a, along) / dot(along, along);
+    const bool isBeyondAnEnd = a == b || (cross(along, start - a).z < 0 && (t <= 0 || t >= 1));
+    return isBeyondAnEnd ? start - mix(a, b, std::clamp(t, 0.0, 1.0)) : dvec3(along.y, -along.x, 0);
+}
+
+/// Whether the circle touches the edge at `start` and goes on by `motion`: it leaves the edge or runs along
+/// it.
+bool isReleased(const dvec3& a, const dvec3& b, const dvec3& start, const dvec3& motion, double radius) {
+    return distanceToSegment(start, a, b) <= radius && dot(motion, wayOut(a, b, start)) >= 0;
 }
 
 struct ExactTriangle {
@@ -527,6 +555,78 @@ TEST_F(Accuracy, ASlideEndsInsideAConvexRoom) {
     }
 }
 
+/// Whether a move heads clearly away from every wall that the circle touches, and passes clear of the others.
+bool isClearOfWalls(std::span<const CVector2d> walls, const dvec3& start, const dvec3& goal, double radius) {
+    constexpr double kTouching = 0.001, kClear = 0.01;
+    for (int k = 0; k < std::ssize(walls); ++k) {
+        const dvec3 a = exact(walls[k]), b = exact(walls[(k + 1) % walls.size()]);
+        const bool isClear = distanceToSegment(start, a, b) <= radius + kTouching
+                                 ? dot(normalize(goal - start), normalize(wayOut(a, b, start))) > kClear
+                                 : distanceBetweenSegments(a, b, start, goal) > radius + kClear;
+        if (!isClear)
+            return false;
+    }
+    return true;
+}
+
+/// Whether the circle overlaps some wall more at `to` than at `from`, beyond rounding.
+bool sinksDeeper(std::span<const CVector2d> walls, const dvec3& from, const dvec3& to, double radius) {
+    constexpr double kRounding = 0.001;
+    const std::vector<double> before = overlaps(walls, from, radius), after = overlaps(walls, to, radius);
+    return std::ranges::any_of(std::views::iota(size_t{0}, walls.size()),
+                               [&](size_t k) { return after[k] > before[k] + kRounding; });
+}
+
+// Each move starts where the last one left the circle, as in a game: touching a wall, sunk into one, or with
+// the centre just behind one by rounding.
+TEST_F(Accuracy, AWalkStaysInsideAConvexRoom) {
+    constexpr int kWalks = kTrials / 4, kMoves = 60;
+    constexpr double kHeadway = 0.05;
+    for (const CCircle::Response response : {CCircle::Response::Stop, CCircle::Response::Slide}) {
+        const bool isStop = response == CCircle::Response::Stop;
+        Tolerance outside(isStop ? "walkOutsideStopping" : "walkOutsideSliding", 0.01);
+        Tolerance shortfall(isStop ? "walkShortStopping" : "walkShortSliding", 0.01);
+        int moves = 0, lostAtAWall = 0, lostByTheEstimate = 0;
+        for (int walk = 0; walk < kWalks; ++walk) {
+            const std::vector<CVector2d> walls = room();
+            const CFixed radius = between(0.2, 1);
+            const double r = real(radius);
+            std::optional<CVector2d> centre = placeInside(walls, r);
+            for (int move = 0; centre && move < kMoves; ++move, ++moves) {
+                const double heading = real(between(0, 2 * std::numbers::pi)),
+                             length = real(between(0.2, 1.5));
+                // Half of an even motion lies exactly the same way.
+                const CVector2d half = at(length / 2 * std::cos(heading), length / 2 * std::sin(heading));
+                const CVector2d goal = *centre + half + half;
+                CVector2d target = goal;
+                const bool isHit = CCircle::moveAgainstPolygon(*centre, radius, walls, target, response);
+                const dvec3 start = exact(*centre);
+                outside.add(distanceOutside(walls, exact(target)));
+                if (isClearOfWalls(walls, start, exact(goal), r))
+                    shortfall.add(distance(exact(target), exact(goal)));
+
+                // A move that is lost altogether must not be one that half of it makes headway with.
+                if (isHit && target == *centre) {
+                    CVector2d halfway = *centre + half;
+                    CCircle::moveAgainstPolygon(*centre, radius, walls, halfway, response);
+                    if (distance(exact(halfway), start) > kHeadway &&
+                        !sinksDeeper(walls, start, exact(halfway), r)) {
+                        const bool isTouching =
+                            std::ranges::any_of(overlaps(walls, start, r), [](double d) { return d > 0; });
+                        ++(isTouching ? lostAtAWall : lostByTheEstimate);
+                    }
+                }
+                centre = target;
+            }
+        }
+        EXPECT_EQ(lostAtAWall, 0) << (isStop ? "stopping" : "sliding");
+        // From a clear start, the estimate of the hit time can round to nothing for a circle close to a wall
+        // whose move ends within reach of it, while the move's first half ends out of reach.
+        EXPECT_LE(lostByTheEstimate * 1'000'000, moves) << (isStop ? "stopping" : "sliding");
+        testing::Test::RecordProperty(isStop ? "walkLostStopping" : "walkLostSliding", lostByTheEstimate);
+    }
+}
+
 TEST_F(Accuracy, TrianglesAgainstPoints) {
     Tolerance contains("containsPoint", 0.02);
     Tolerance large("pointsOfLargeTriangles", 0.05), small("pointsOfSmallTriangles", 0.6);
@@ -712,15 +812,20 @@ TEST_F(Accuracy, DegenerateCircles) {
         const double r = real(radius);
         const auto edge = [&](int k) { return std::pair(exact(polygon[k]), exact(polygon[(k + 1) % 3])); };
 
-        // The circle's path meets the edges, and the path of the slid centre goes through none.
+        // The circle's path meets the edges, and the path of the slid centre goes through none. An edge that
+        // the circle touches at the start and is released by does not count, and it may be gone through to
+        // its free side.
         CVector2d target = to;
         const bool isHit =
             CCircle::moveAgainstPolygon(from, radius, polygon, target, CCircle::Response::Slide);
         double gap = INFINITY;
         for (int k = 0; k < 3; ++k) {
             const auto [a, b] = edge(k);
-            gap = std::min(gap, distanceBetweenSegments(a, b, exact(from), exact(to)));
-            slides.add(crossingDepth(a, b, exact(from), exact(target)));
+            if (!isReleased(a, b, exact(from), exact(to) - exact(from), r))
+                gap = std::min(gap, distanceBetweenSegments(a, b, exact(from), exact(to)));
+            const bool isToFreeSide = cross(b - a, exact(target) - exact(from)).z < 0;
+            if (!(isToFreeSide && distanceToSegment(exact(from), a, b) <= r))
+                slides.add(crossingDepth(a, b, exact(from), exact(target)));
         }
         slides.addVerdict(isHit, r - gap);
 

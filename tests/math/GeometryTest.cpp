@@ -296,8 +296,8 @@ TEST(Circle, ASlideThroughTheRoomEndsInsideIt) {
         {"out through the floor, then on through the wall", square, at(2, 1), 0.5, at(9, -6), nullptr,
          at(2.902, 0.918)},
         {"along a direction that leads through the floor", square, at(2, 2), 1, at(3, -3), &downwards,
-         at(2.012, 0.848)},
-        {"caught in a sharp corner", sharp, at(2, 1), 0.5, at(-8, 12), nullptr, at(1.471, 3.949)},
+         at(2.053, 0.848)},
+        {"caught in a sharp corner", sharp, at(2, 1), 0.5, at(-8, 12), nullptr, at(1.713, 4.604)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -310,6 +310,74 @@ TEST(Circle, ASlideThroughTheRoomEndsInsideIt) {
     CVector2d target = at(9, -6);
     EXPECT_TRUE(CCircle::moveAgainstPolygon(at(2, 1), fx(0.5), kRoom, target, Response::Stop));
     EXPECT_TRUE(isNear(target, at(2.082, 0.918), 0.002));
+
+    // Caught in a corner, a slide stops on its own path, not on the line from where it began. From a start
+    // against the wall that line stops at once, however hard the slide is pressed.
+    const CVector2d apex = sharp[1];
+    CVector2d towardsApex = at(1.149, 5);
+    CVector2d pressedHarder = at(1.35, 7);
+    EXPECT_TRUE(CCircle::moveAgainstPolygon(at(0.85, 1), fx(0.5), sharp, towardsApex, Response::Slide));
+    EXPECT_TRUE(CCircle::moveAgainstPolygon(at(0.85, 1), fx(0.5), sharp, pressedHarder, Response::Slide));
+    EXPECT_TRUE(isNear(towardsApex, at(1.971, 4.665), 0.002));
+    EXPECT_LE((pressedHarder - apex).length(), (towardsApex - apex).length()) << pressedHarder;
+}
+
+TEST(Circle, IsNotHeldByAWallThatItLeavesOrRunsAlong) {
+    CVector2d pushed = at(0, 0);
+    ASSERT_TRUE(CCircle::pushOutOfPolygon(at(2, 0.5), fx(1), kRoom, pushed));
+    const struct {
+        const char* name;
+        CVector2d from;
+        double radius;
+        CVector2d to;
+    } cases[] = {
+        {"touching, straight into the room", at(0.5, 2), 0.5, at(1.5, 2)},
+        {"sunk, straight into the room", at(0.45, 2), 0.5, at(1.45, 2)},
+        {"touching, aslant", at(0.5, 2), 0.5, at(1.2, 2.7)},
+        {"down from the ceiling", at(2, 3.5), 0.5, at(2, 2.5)},
+        {"out of a corner", at(0.5, 0.5), 0.5, at(1.5, 1.5)},
+        {"along the wall", at(0.5, 2), 0.5, at(0.5, 3)},
+        {"pushed clear, then on", pushed, 1, pushed + at(0, 1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Response response : {Response::Stop, Response::Slide}) {
+            CVector2d target = c.to;
+            EXPECT_FALSE(CCircle::moveAgainstPolygon(c.from, fx(c.radius), kRoom, target, response));
+            EXPECT_EQ(target, c.to);
+        }
+    }
+    // Into the wall it still stops, or slides along it; and so against a lone segment, on either side.
+    for (const auto& [response, expected] :
+         {std::pair(Response::Stop, at(0.5, 2)), {Response::Slide, at(0.5, 2.5)}}) {
+        CVector2d target = at(-0.5, 2.5);
+        EXPECT_TRUE(CCircle::moveAgainstPolygon(at(0.5, 2), fx(0.5), kRoom, target, response));
+        EXPECT_EQ(target, expected);
+    }
+    for (const double side : {1, -1}) {
+        CFixed t;
+        CVector2d target = at(2, 2 * side);
+        EXPECT_FALSE(CCircle::moveAgainstSegment(at(2, side), fx(1), kWall, target, t, Response::Stop));
+        EXPECT_EQ(target, at(2, 2 * side));
+        target = at(3, 0);
+        EXPECT_TRUE(CCircle::moveAgainstSegment(at(2, side), fx(1), kWall, target, t, Response::Slide));
+        EXPECT_EQ(target, at(3, side));
+    }
+}
+
+TEST(Circle, ACentreThatRoundingLeftBehindAWallGoesNoFurther) {
+    // On the floor and a unit of rounding through it, touching the right-hand wall. A slide along the floor,
+    // then along that wall, would carry it out.
+    const CVector2d behind(fx(3.5), raw(-1));
+    for (const Response response : {Response::Stop, Response::Slide}) {
+        CVector2d target = at(0, -0.5);
+        EXPECT_TRUE(CCircle::moveAgainstPolygon(behind, fx(0.5), kRoom, target, response));
+        EXPECT_GE(real(target.y), real(behind.y)) << target;
+        // Back into the room, nothing holds it.
+        target = at(3, 1);
+        EXPECT_FALSE(CCircle::moveAgainstPolygon(behind, fx(0.5), kRoom, target, response));
+        EXPECT_EQ(target, at(3, 1));
+    }
 }
 
 TEST(Circle, IsPushedToTheFreeSideOfAPolygon) {

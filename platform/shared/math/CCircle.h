@@ -23,13 +23,18 @@ bool overlapsSegment(const CVector2d& centre, CFixed squaredRadius, const CLineS
 bool findSegmentHitTime(const CVector2d& from, CFixed squaredRadius, const CVector2d& to,
                         const CLineSegment2d& segment, CFixed& t);
 
-/// On a hit, corrects `target`. A slide follows the segment, unless a unit direction is given.
+/// On a hit, corrects `target`. A slide follows the segment, unless a unit direction is given. A circle that
+/// touches the segment at the start is held only by a motion that closes on it from the centre's side; one
+/// that leaves it or runs along it goes on.
 bool moveAgainstSegment(const CVector2d& centre, CFixed squaredRadius, const CLineSegment2d& segment,
                         CVector2d& target, CFixed& t, Response response,
                         const CVector2d* slideDirection = nullptr);
 
-/// The same for the edges in turn, until two have been hit. A slide that then runs through an edge slides
-/// along that one too, and stops when it is caught in a corner.
+/// The same for the edges in turn, until two have been hit, those that the circle touches first. The free
+/// side of every edge is its right: a circle that touches an edge is held only by a motion that closes on it
+/// from there, even when rounding has left the centre on the edge or behind it, and such a centre goes no
+/// further out. A slide that then runs through an edge slides along that one too, and when it is caught in a
+/// corner it stops on its own path.
 bool moveAgainstPolygon(const CVector2d& centre, CFixed radius, std::span<const CVector2d> polygon,
                         CVector2d& target, Response response, const CVector2d* slideDirection = nullptr);
 
