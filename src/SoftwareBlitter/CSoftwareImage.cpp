@@ -173,8 +173,10 @@ void CSoftwareImage::drawWithRowOffsets(const CRect& clip, int baseX, int y, int
     Extent rows = makeExtent(y, height, sourceY, getHeight(), flags & kBlitUpsideDown);
     const int requestedRow = rows.source;
     rows.clipTo(bounds.y, bounds.height);
-    // The offsets go down the rows that the clip leaves, from its first, the rows above the image among
-    // them, so that skipping those moves no row's offset.
+    // A drawn row takes offset k + i: k is the number of rows that the clip cut from the end of the request
+    // where its source begins (the top, or the bottom when upside down), and i is the row's place, from the
+    // top, among the rows that the clip leaves. Rows outside the image count too, so that dropping them
+    // below moves no other row's offset.
     const int firstOffset = rows.source - requestedRow;
     const int firstY = rows.position;
     rows.skipNegativeSource();

@@ -17,7 +17,9 @@ class CBmpCursor;
 /// counts as transparent.
 ///
 /// In the game every image is given the application's one blitter, which each frame aims at the locked
-/// screen. An image copies nothing from it: every draw reads its target and span functions afresh.
+/// screen. An image keeps a reference to it and, from when it is built, the blitter's pixel format, in which
+/// it stores its pixels. Every draw reads the blitter's target and span functions afresh, and asserts that
+/// its format is still the one the image was built for.
 class CSoftwareImage : public CImage {
 public:
     /// The opaque columns [x0, x1) of a row. A row's runs are in column order, apart and never empty.
