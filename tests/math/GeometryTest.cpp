@@ -362,6 +362,10 @@ TEST(Circle, IsNotHeldByAWallThatItLeavesOrRunsAlong) {
         target = at(3, 0);
         EXPECT_TRUE(CCircle::moveAgainstSegment(at(2, side), fx(1), kWall, target, t, Response::Slide));
         EXPECT_EQ(target, at(3, side));
+        // A centre on the segment leaves it whichever way it goes.
+        target = at(2, side);
+        EXPECT_FALSE(CCircle::moveAgainstSegment(at(2, 0), fx(1), kWall, target, t, Response::Stop));
+        EXPECT_EQ(target, at(2, side));
     }
 }
 

@@ -25,7 +25,7 @@ bool findSegmentHitTime(const CVector2d& from, CFixed squaredRadius, const CVect
 
 /// On a hit, corrects `target`. A slide follows the segment, unless a unit direction is given. A circle that
 /// touches the segment at the start is held only by a motion that closes on it from the centre's side; one
-/// that leaves it or runs along it goes on.
+/// that leaves it or runs along it goes on, as does any from a centre on the segment.
 bool moveAgainstSegment(const CVector2d& centre, CFixed squaredRadius, const CLineSegment2d& segment,
                         CVector2d& target, CFixed& t, Response response,
                         const CVector2d* slideDirection = nullptr);
