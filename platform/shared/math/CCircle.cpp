@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -173,6 +174,17 @@ bool moveAgainst(const CVector2d& centre, CFixed squaredRadius, const CLineSegme
     return true;
 }
 
+/// The share of the way from a side `from` to the opposite side `to` at which the side is 0. Far out of the
+/// range that squares fit in, both are halved until the product fits as well.
+CFixed shareBefore(int64_t from, int64_t to) {
+    constexpr int64_t kMostScaled = int64_t{1} << 50;
+    while (std::max(std::abs(from), std::abs(to)) > kMostScaled) {
+        from /= 2;
+        to /= 2;
+    }
+    return CFixed::fromRaw(from * CFixed::kRawOne / (from - to));
+}
+
 /// When the path goes from one side of the segment to the other between its ends, and not just to it.
 std::optional<CFixed> findThroughTime(const CLineSegment2d& path, const CLineSegment2d& segment) {
     const int64_t from = exactSide(segment, path.start);
@@ -182,7 +194,7 @@ std::optional<CFixed> findThroughTime(const CLineSegment2d& path, const CLineSeg
     if ((from < 0) == (to < 0) || from == 0 || to == 0 || (first < 0 && second < 0) ||
         (first > 0 && second > 0))
         return std::nullopt;
-    return CFixed::fromRaw(from * CFixed::kRawOne / (from - to));
+    return shareBefore(from, to);
 }
 
 /// Where a path first goes through an edge, whichever way.
