@@ -582,6 +582,8 @@ bool sinksDeeper(std::span<const CVector2d> walls, const dvec3& from, const dvec
 TEST_F(Accuracy, AWalkStaysInsideAConvexRoom) {
     constexpr int kWalks = kTrials / 4, kMoves = 60;
     constexpr double kHeadway = 0.05;
+    /// Moves for each one that the estimate may lose from a clear start.
+    constexpr int kMovesPerLoss = 1'000'000;
     for (const CCircle::Response response : {CCircle::Response::Stop, CCircle::Response::Slide}) {
         const bool isStop = response == CCircle::Response::Stop;
         Tolerance outside(isStop ? "walkOutsideStopping" : "walkOutsideSliding", 0.01);
@@ -622,7 +624,7 @@ TEST_F(Accuracy, AWalkStaysInsideAConvexRoom) {
         EXPECT_EQ(lostAtAWall, 0) << (isStop ? "stopping" : "sliding");
         // From a clear start, the estimate of the hit time can round to nothing for a circle close to a wall
         // whose move ends within reach of it, while the move's first half ends out of reach.
-        EXPECT_LE(lostByTheEstimate * 1'000'000, moves) << (isStop ? "stopping" : "sliding");
+        EXPECT_LE(lostByTheEstimate * kMovesPerLoss, moves) << (isStop ? "stopping" : "sliding");
         testing::Test::RecordProperty(isStop ? "walkLostStopping" : "walkLostSliding", lostByTheEstimate);
     }
 }

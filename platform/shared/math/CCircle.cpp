@@ -133,7 +133,7 @@ bool isAlongside(const CVector2d& point, const CLineSegment2d& segment) {
     return exactDot(point - segment.start, along) > 0 && exactDot(point - segment.end, along) < 0;
 }
 
-/// Whether the motion has a part against `away`: one that runs along a wall is not taken for one into it.
+/// Whether the motion goes at all against `away`: one that runs along a wall is not taken for one into it.
 bool isClosing(const CVector2d& motion, const CVector2d& away) {
     return exactDot(motion, away) < 0;
 }
